@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QLabel>
+
+namespace moq {
+
+// A label that sizes itself to its text. A centred one keeps its designed
+// centre, a right-aligned one its right edge, any other its left edge.
+class AutoSizeLabel : public QLabel {
+    Q_OBJECT
+
+public:
+    AutoSizeLabel(const QString& text, const QRect& design, Qt::Alignment alignment,
+                  const QFont& font, QWidget* parent);
+
+    void setCaption(const QString& text);
+
+private:
+    void fitToText();
+
+    double anchorX_; // the x that stays put, in logical pixels
+};
+
+} // namespace moq

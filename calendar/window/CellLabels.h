@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "calendar/model/MonthGrid.h"
+
+#include <array>
+
+class QLabel;
+class QWidget;
+
+namespace moq {
+
+// The labels LabelDate2(1) to LabelDate2(37) showing a MonthGrid. A label is
+// written only when its cell changed, so an unchanged grid costs no repaint.
+class CellLabels {
+public:
+    explicit CellLabels(QWidget* frame);
+
+    QLabel* label(CellIndex i) const { return labels_.at(static_cast<std::size_t>(i - 1)); }
+
+    void show(const MonthGrid& grid);
+
+private:
+    std::array<QLabel*, kCellCount> labels_{};
+    MonthGrid shown_;
+    bool written_ = false;
+};
+
+} // namespace moq

@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: MIT
+#include "calendar/window/Form1.h"
+
+#include "calendar/model/Clock.h"
+#include "calendar/model/DateTexts.h"
+#include "calendar/model/FillCalendar.h"
+#include "calendar/model/MarkHolidays.h"
+#include "calendar/window/AutoSizeLabel.h"
+#include "calendar/window/TimeText.h"
+#include "shell/AppIcon.h"
+#include "shell/Fonts.h"
+#include "shell/Shell.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTimer>
+
+namespace moq {
+namespace {
+
+ToolWindow::Design design() {
+    return {QStringLiteral("MOQ-ポムリ-"), QStringLiteral("MOQ-ポムリ-"),
+            QRect(6675, 1095, 5250, 4230), QColor(128, 255, 128),
+            QStringLiteral("henmenu"),     QStringLiteral("ザビロ")};
+}
+
+} // namespace
+
+Form1::Form1(Shell& shell, const Clock& clock)
+    : ToolWindow(shell, design(), [this] { henmenu_Click(); }), clock_(clock) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowIcon(appIcon());
+    clientArea()->setFont(designFont(8.25));
+
+    buildCalendarFrame();
+    buildMonthFrame();
+
+    timer1_ = new QTimer(this);
+    timer1_->setObjectName(QStringLiteral("Timer1"));
+    timer1_->setInterval(1000);
+    connect(timer1_, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    timer2_ = new QTimer(this);
+    timer2_->setObjectName(QStringLiteral("Timer2"));
+    timer2_->setInterval(1000);
+    connect(timer2_, &QTimer::timeout, this, [this] { Timer2_Timer(); });
+    timer1_->start();
+
+    Form_Load();
+}
+
+QPushButton* Form1::monthButton(int index) const {
+    if (index < 1 || index > 12) {
+        return nullptr;
+    }
+    return cmdMonth_.at(static_cast<std::size_t>(index - 1));
+}
+
+void Form1::hideCalendarFrame() {
+    frame1_->setVisible(false);
+}
+
+void Form1::enableRevealTimer() {
+    // Enabling a running timer must not restart it.
+    if (!timer2_->isActive()) {
+        timer2_->start();
+    }
+}
+
+void Form1::Form_Load() {
+    enableRevealTimer();
+    // The date is read once, so title, grid and holidays agree.
+    const LocalDateTime now = clock_.now();
+    labelDate1_->setCaption(QString::fromStdString(TitleText(now.date)));
+    labelTime_->setCaption(TimeText(now));
+
+    FillCalendar(grid_, CivilDate{now.date.year, now.date.month, 1});
+    const std::string today = std::to_string(now.date.day);
+    for (CellIndex i = 1; i <= kCellCount; ++i) {
+        if (grid_.cell(i).caption == today) {
+            grid_.cell(i).back = colours::yellow;
+        }
+    }
+    MarkHolidays(grid_, holidayCaption_, static_cast<std::int16_t>(now.date.month),
+                 HolidayPassMode::StartUp);
+    showModel();
+}
+
+void Form1::showModel() {
+    cells_->show(grid_);
+    label8_->setCaption(QString::fromStdString(holidayCaption_));
+}
+
+void Form1::Form_Resize() {
+    if (isMinimized()) {
+        setWindowTitle(QString::fromStdString(MinimisedCaption(clock_.now().date)));
+    } else {
+        setWindowTitle(QStringLiteral("MOQ-ポムリ-"));
+    }
+}
+
+void Form1::Timer1_Timer() {
+    labelTime_->setCaption(TimeText(clock_.now()));
+}
+
+void Form1::Timer2_Timer() {
+    frame1_->setVisible(true);
+}
+
+void Form1::henmenu_Click() {
+    shell().showConverter();
+}
+
+void Form1::Command1_Click() {
+    shell().end();
+}
+
+void Form1::changeEvent(QEvent* event) {
+    ToolWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        Form_Resize();
+    }
+}
+
+void Form1::showEvent(QShowEvent* event) {
+    ToolWindow::showEvent(event);
+    Form_Resize();
+}
+
+} // namespace moq

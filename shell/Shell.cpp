@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: MIT
+#include "shell/Shell.h"
+
+#include "calendar/window/Form1.h"
+#include "converter/window/Form2.h"
+#include "shell/HelpFile.h"
+#include "shell/HelpWindow.h"
+#include "shell/VersionText.h"
+
+#include <QMessageBox>
+
+namespace moq {
+
+Shell::Shell(const Clock& clock, QObject* parent)
+    : QObject(parent), clock_(clock), helpFiles_(helpFileCandidates()) {}
+
+Shell::~Shell() = default;
+
+void Shell::start() {
+    loadCalendar().show();
+}
+
+Form1& Shell::loadCalendar() {
+    if (!calendar_) {
+        calendar_ = std::make_unique<Form1>(*this, clock_);
+    }
+    return *calendar_;
+}
+
+void Shell::showConverter() {
+    if (calendar_) {
+        calendar_->hide();
+    }
+    if (!converter_) {
+        converter_ = std::make_unique<Form2>(*this);
+    }
+    converter_->show();
+}
+
+void Shell::showCalendar() {
+    Form1& calendar = loadCalendar();
+    calendar.hideCalendarFrame();
+    calendar.enableRevealTimer();
+    calendar.show();
+    if (converter_) {
+        converter_->hide();
+    }
+}
+
+void Shell::end() {
+    if (ended_) {
+        return;
+    }
+    ended_ = true;
+    // Hidden, not closed: closing would run the unload steps.
+    for (QWidget* window :
+         {static_cast<QWidget*>(calendar_.get()), static_cast<QWidget*>(converter_.get()),
+          static_cast<QWidget*>(help_.get())}) {
+        if (window) {
+            window->hide();
+        }
+    }
+    emit ended();
+}
+
+void Shell::formUnloaded(ToolWindow& window) {
+    ToolWindow* other = nullptr;
+    if (&window == calendar_.get()) {
+        other = converter_.get();
+    } else {
+        other = calendar_.get();
+    }
+    if (other) {
+        other->Form_Unload();
+    }
+    end();
+}
+
+void Shell::openHelp() {
+    if (!help_) {
+        help_ = std::make_unique<HelpWindow>();
+    }
+    help_->openContents(findHelpFile(helpFiles_));
+}
+
+void Shell::showVersion(QWidget* parent, const QString& windowName) {
+    const std::string text = VersionText(windowName.toStdString(), MOQ_AUTHOR, MOQ_HOMEPAGE);
+    QMessageBox box(parent);
+    box.setObjectName(QStringLiteral("versionBox"));
+    box.setWindowTitle(QStringLiteral("バージョン情報"));
+    box.setIcon(QMessageBox::NoIcon);
+    box.setTextFormat(Qt::PlainText);
+    // The box shows the CR LF lines as lines.
+    box.setText(QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+}
+
+} // namespace moq

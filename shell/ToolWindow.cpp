@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: MIT
+#include "shell/ToolWindow.h"
+
+#include "shell/Shell.h"
+#include "shell/Twips.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMenuBar>
+
+namespace moq {
+
+ToolWindow::ToolWindow(Shell& shell, const Design& design, std::function<void()> switchMenuClick)
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                               Qt::WindowCloseButtonHint),
+      shell_(shell), client_(new QWidget(this)), versionName_(design.versionName) {
+    setWindowTitle(design.caption);
+    buildMenuBar(design, std::move(switchMenuClick));
+
+    const QRect client = twipsRect(design.clientTwips.x(), design.clientTwips.y(),
+                                   design.clientTwips.width(), design.clientTwips.height());
+    client_->setObjectName(QStringLiteral("client"));
+    client_->setFixedSize(client.size());
+    client_->setAutoFillBackground(true);
+    QPalette palette = client_->palette();
+    palette.setColor(QPalette::Window, design.background);
+    client_->setPalette(palette);
+    setCentralWidget(client_);
+
+    // Fixed single border: exactly the menu bar over the client area.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    const int menuHeight = menuBar()->sizeHint().height();
+    setGeometry(client.x(), client.y() - menuHeight, client.width(), client.height() + menuHeight);
+}
+
+void ToolWindow::buildMenuBar(const Design& design, std::function<void()> switchMenuClick) {
+    QMenuBar* bar = menuBar();
+    bar->setNativeMenuBar(false);
+
+    QMenu* filemenu = bar->addMenu(QStringLiteral("ファイル"));
+    filemenu->setObjectName(QStringLiteral("filemenu"));
+    QAction* endmenu = filemenu->addAction(QStringLiteral("END"));
+    endmenu->setObjectName(QStringLiteral("endmenu"));
+    connect(endmenu, &QAction::triggered, this, [this] { endmenu_Click(); });
+
+    QAction* switchmenu = bar->addAction(design.switchMenuCaption);
+    switchmenu->setObjectName(design.switchMenuName);
+    connect(switchmenu, &QAction::triggered, this, std::move(switchMenuClick));
+
+    QMenu* helpmenu = bar->addMenu(QStringLiteral("ヘルプ"));
+    helpmenu->setObjectName(QStringLiteral("helpmenu"));
+    QAction* indexmenu = helpmenu->addAction(QStringLiteral("目次"));
+    indexmenu->setObjectName(QStringLiteral("indexmenu"));
+    connect(indexmenu, &QAction::triggered, this, [this] { indexmenu_Click(); });
+    QAction* vermenu = helpmenu->addAction(QStringLiteral("バージョン情報"));
+    vermenu->setObjectName(QStringLiteral("vermenu"));
+    connect(vermenu, &QAction::triggered, this, [this] { vermenu_Click(); });
+}
+
+void ToolWindow::endmenu_Click() {
+    shell_.end();
+}
+
+void ToolWindow::indexmenu_Click() {
+    // As if the user had pressed F1 in this window; posted, so the menu has
+    // closed before the help opens.
+    QCoreApplication::postEvent(this, new QKeyEvent(QEvent::KeyPress, Qt::Key_F1, Qt::NoModifier));
+    QCoreApplication::postEvent(this,
+                                new QKeyEvent(QEvent::KeyRelease, Qt::Key_F1, Qt::NoModifier));
+}
+
+void ToolWindow::vermenu_Click() {
+    shell_.showVersion(this, versionName_);
+}
+
+void ToolWindow::Form_Unload() {
+    if (unloaded_) {
+        return;
+    }
+    unloaded_ = true;
+    emit unloaded();
+    shell_.formUnloaded(*this);
+}
+
+void ToolWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    Form_Unload();
+}
+
+void ToolWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
+        shell_.openHelp();
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+} // namespace moq

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+#include "calendar/model/Clock.h"
+#include "shell/AppIcon.h"
+#include "shell/Fonts.h"
+#include "shell/Shell.h"
+#include "shell/Translations.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("MOQ"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("moq"));
+    QApplication::setWindowIcon(moq::appIcon());
+    QApplication::setFont(moq::designFont(9));
+    // Closing a window ends the program through its unload step; hiding one
+    // to switch tools must not.
+    QApplication::setQuitOnLastWindowClosed(false);
+    moq::installJapaneseTranslations(app);
+
+    const moq::SystemClock clock;
+    moq::Shell shell(clock);
+    QObject::connect(&shell, &moq::Shell::ended, &app, &QCoreApplication::quit);
+    shell.start();
+    return QApplication::exec();
+}

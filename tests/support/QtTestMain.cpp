@@ -1,0 +1,16 @@
+// SPDX-License-Identifier: MIT
+// GoogleTest main for window tests: one QApplication set up as the program's.
+#include "shell/Fonts.h"
+#include "shell/Translations.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication app(argc, argv);
+    QApplication::setFont(moq::designFont(9));
+    QApplication::setQuitOnLastWindowClosed(false);
+    moq::installJapaneseTranslations(app);
+    return RUN_ALL_TESTS();
+}
