@@ -11,8 +11,8 @@
 #include "shell/Fonts.h"
 #include "shell/Shell.h"
 
+#include "calendar/window/CaptionFrame.h"
 #include <QEvent>
-#include <QGroupBox>
 #include <QPushButton>
 #include <QTimer>
 

@@ -9,7 +9,6 @@
 #include <memory>
 #include <string>
 
-class QGroupBox;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -17,6 +16,7 @@ class QTimer;
 namespace moq {
 
 class AutoSizeLabel;
+class CaptionFrame;
 class Clock;
 
 // The calendar window "MOQ-ポムリ-": today's title, a clock, one month in 37
@@ -30,7 +30,7 @@ public:
     const MonthGrid& grid() const { return grid_; }
     const std::string& holidayCaption() const { return holidayCaption_; }
 
-    QGroupBox* calendarFrame() const { return frame1_; }
+    CaptionFrame* calendarFrame() const { return frame1_; }
     QTimer* revealTimer() const { return timer2_; }
     QTimer* clockTimer() const { return timer1_; }
     QPushButton* monthButton(int index) const;
@@ -60,8 +60,8 @@ private:
     MonthGrid grid_;
     std::string holidayCaption_ = "祝日";
 
-    QGroupBox* frame1_ = nullptr;
-    QGroupBox* frame2_ = nullptr;
+    CaptionFrame* frame1_ = nullptr;
+    CaptionFrame* frame2_ = nullptr;
     AutoSizeLabel* labelDate1_ = nullptr;
     AutoSizeLabel* labelTime_ = nullptr;
     AutoSizeLabel* label8_ = nullptr;

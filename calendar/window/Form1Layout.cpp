@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The calendar window's controls, placed as designed (twips).
 #include "calendar/window/AutoSizeLabel.h"
+#include "calendar/window/CaptionFrame.h"
 #include "calendar/window/Form1.h"
 #include "shell/Fonts.h"
 #include "shell/Twips.h"
 
-#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 
@@ -22,13 +22,11 @@ void setColours(QWidget* widget, const QColor& back, const QColor& text = QColor
     widget->setAutoFillBackground(true);
 }
 
-QGroupBox* frame(const QString& name, const QString& title, const QRect& rect, const QColor& back,
-                 QWidget* parent) {
-    auto* box = new QGroupBox(title, parent);
+CaptionFrame* frame(const QString& name, const QString& title, const QRect& rect,
+                    const QColor& back, QWidget* parent) {
+    auto* box = new CaptionFrame(title, back, designFont(9), parent);
     box->setObjectName(name);
     box->setGeometry(rect);
-    box->setFont(designFont(9));
-    setColours(box, back);
     return box;
 }
 

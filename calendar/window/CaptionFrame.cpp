@@ -1,0 +1,34 @@
+// SPDX-License-Identifier: MIT
+#include "calendar/window/CaptionFrame.h"
+
+#include <QLabel>
+#include <QPainter>
+
+namespace moq {
+
+CaptionFrame::CaptionFrame(const QString& caption, const QColor& background, const QFont& font,
+                           QWidget* parent)
+    : QFrame(parent), caption_(new QLabel(caption, this)) {
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, background);
+    setPalette(palette);
+    setAutoFillBackground(true);
+    setFont(font);
+    caption_->setFont(font);
+    caption_->setAutoFillBackground(true); // hides the border line behind it
+    caption_->adjustSize();
+    caption_->move(8, 0);
+}
+
+void CaptionFrame::paintEvent(QPaintEvent* /*event*/) {
+    // An etched border through the middle of the caption line.
+    QPainter painter(this);
+    const int top = caption_->height() / 2;
+    const QRect outer(0, top, width() - 1, height() - top - 1);
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawRect(outer.adjusted(0, 0, -1, -1));
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawRect(outer.adjusted(1, 1, 0, 0));
+}
+
+} // namespace moq

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: MIT
+// Qt's own texts appear in Japanese, and the design font covers Japanese.
+#include "shell/Fonts.h"
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QMenu>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+TEST(QtTexts, TextBoxContextMenuIsInJapanese) {
+    QLineEdit edit;
+    const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+    QStringList texts;
+    for (QAction* action : menu->actions()) {
+        texts << action->text();
+    }
+    EXPECT_TRUE(texts.join(QLatin1Char('|')).contains(QStringLiteral("コピー")))
+        << texts.join(QLatin1Char('|')).toStdString();
+}
+
+TEST(DesignFont, ResolvesToAJapaneseFontWithTheDesignedPixelSize) {
+    const QFont font = moq::designFont(18);
+    const QFontInfo info(font);
+    EXPECT_TRUE(info.family() == QStringLiteral("Monapo") ||
+                info.family() == QStringLiteral("IPAPGothic"))
+        << info.family().toStdString();
+    EXPECT_EQ(info.pixelSize(), 24);
+    const QFontMetrics metrics(font);
+    for (char32_t c : {U'年', U'月', U'祝', U'ポ', U'～'}) {
+        EXPECT_TRUE(metrics.inFontUcs4(c)) << static_cast<unsigned>(c);
+    }
+}
+
+} // namespace

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: MIT
+#include "shell/VersionText.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(VersionText, FiveLinesJoinedByCrLfWithoutATrailingBreak) {
+    const std::string text = moq::VersionText("MOQ-ポムリ-", "作者", "https://example.org/");
+    EXPECT_EQ(text, "MOQ-ポムリ-　　Version 1.30\r\n"
+                    "\r\n"
+                    "制作者　作者\r\n"
+                    "\r\n"
+                    "HomePage  https://example.org/");
+}
+
+TEST(VersionText, NamesTheWindowItWasOpenedFrom) {
+    const std::string text = moq::VersionText("MOQ-ザビロ-", "a", "b");
+    EXPECT_EQ(text.rfind("MOQ-ザビロ-　　Version 1.30\r\n", 0), 0u);
+}
+
+} // namespace
