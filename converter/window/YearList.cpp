@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: MIT
+#include "converter/window/YearList.h"
+
+#include <QMouseEvent>
+
+namespace moq {
+
+YearList::YearList(const std::vector<YearListItem>& items, QWidget* parent) : QListWidget(parent) {
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSortingEnabled(false);
+    setUniformItemSizes(true);
+    for (const YearListItem& item : items) {
+        auto* entry = new QListWidgetItem(QString::fromStdString(item.text), this);
+        entry->setData(Qt::UserRole, item.itemData);
+    }
+}
+
+int YearList::listIndex() const {
+    const QModelIndexList rows = selectionModel()->selectedIndexes();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void YearList::mousePressEvent(QMouseEvent* event) {
+    // A press on the selected item selects nothing new, so no selection
+    // change reports it; it is a choice all the same.
+    const QModelIndex index = indexAt(event->position().toPoint());
+    const bool onSelected = index.isValid() && selectionModel()->isSelected(index);
+    QListWidget::mousePressEvent(event);
+    if (onSelected && selectionModel()->isSelected(index)) {
+        emit listClick();
+    }
+}
+
+void YearList::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
+    QListWidget::selectionChanged(selected, deselected);
+    if (!selected.isEmpty()) {
+        emit listClick();
+    }
+}
+
+QItemSelectionModel::SelectionFlags YearList::selectionCommand(const QModelIndex& index,
+                                                               const QEvent* event) const {
+    const QItemSelectionModel::SelectionFlags command = QListWidget::selectionCommand(index, event);
+    // Ctrl with a click or Space would deselect; a chosen year stays chosen.
+    if (command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle)) {
+        return QItemSelectionModel::NoUpdate;
+    }
+    return command;
+}
+
+} // namespace moq

@@ -1,0 +1,37 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "converter/model/YearLists.h"
+
+#include <QListWidget>
+
+#include <vector>
+
+namespace moq {
+
+// A list box of fixed year items with one selectable item. `listClick` comes
+// once for every choice the user makes: each mouse press on an item, also on
+// the one already selected, and each keyboard move of the selection. Getting
+// the focus moves the current row without selecting and is no choice. Once an
+// item is selected, the user cannot clear the selection.
+class YearList : public QListWidget {
+    Q_OBJECT
+
+public:
+    YearList(const std::vector<YearListItem>& items, QWidget* parent);
+
+    // Row of the selected item, -1 while none is.
+    int listIndex() const;
+
+signals:
+    void listClick();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void selectionChanged(const QItemSelection& selected,
+                          const QItemSelection& deselected) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
+                                                         const QEvent* event) const override;
+};
+
+} // namespace moq

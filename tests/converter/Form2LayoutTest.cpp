@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: MIT
+// The converter as it first opens: layout, colours, fonts, contents, focus.
+#include "ConverterFixture.h"
+
+#include "converter/model/StartUpNotice.h"
+#include "converter/model/YearLists.h"
+#include "shell/Fonts.h"
+#include "shell/Twips.h"
+
+#include <QApplication>
+#include <QLabel>
+
+namespace moq::test {
+namespace {
+
+using Form2Layout = ConverterFixture;
+
+struct Placement {
+    const char* name;
+    QRect twips;
+};
+
+TEST_F(Form2Layout, PlacesEveryControlAsDesigned) {
+    const Placement placements[] = {
+        {"Text2", {120, 480, 1695, 375}},     {"Text3", {2160, 480, 1695, 375}},
+        {"List1", {120, 960, 1695, 780}},     {"List2", {2160, 960, 1695, 780}},
+        {"Command1", {360, 1920, 1215, 375}}, {"Command2", {2280, 1920, 1215, 375}},
+        {"Check1", {2880, 2520, 1095, 255}},  {"Text1", {360, 2880, 3375, 1095}},
+    };
+    for (const Placement& placement : placements) {
+        const QWidget* widget = child<QWidget>(placement.name);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->parentWidget(), form->clientArea()) << placement.name;
+        EXPECT_EQ(widget->geometry(), twipsRect(placement.twips.x(), placement.twips.y(),
+                                                placement.twips.width(), placement.twips.height()))
+            << placement.name;
+    }
+    EXPECT_EQ(form->clientArea()->size(), twipsSize(4050, 4110));
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("MOQ-ザビロ-"));
+    EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(form->clientArea()->palette().color(QPalette::Window), QColor(255, 128, 128));
+}
+
+TEST_F(Form2Layout, HeadingsSizeThemselvesInRedOnPink) {
+    const std::pair<const char*, QString> headings[] = {{"Label3", QStringLiteral("西暦")},
+                                                        {"Label4", QStringLiteral("年号")}};
+    const int lefts[] = {120, 2160};
+    for (std::size_t k = 0; k < 2; ++k) {
+        const QLabel* label = child<QLabel>(headings[k].first);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), headings[k].second);
+        EXPECT_EQ(label->pos(), twipsPoint(lefts[k], 120));
+        EXPECT_EQ(label->size(), label->sizeHint());
+        EXPECT_EQ(label->font(), designFont(11.25, true));
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), kRed);
+        EXPECT_EQ(label->palette().color(QPalette::Window), QColor(255, 192, 255));
+        EXPECT_TRUE(label->autoFillBackground());
+        EXPECT_EQ(label->focusPolicy(), Qt::NoFocus);
+    }
+}
+
+TEST_F(Form2Layout, GivesTheBoxesTheirFontsAndColours) {
+    EXPECT_EQ(text2->font(), designFont(12, true));
+    EXPECT_EQ(text3->font(), designFont(12, true));
+    EXPECT_EQ(textColour(text2), kBlack);
+    EXPECT_EQ(textColour(text3), QApplication::palette(text3).color(QPalette::Text));
+    EXPECT_EQ(text1->font(), designFont(9, false, true));
+    EXPECT_EQ(textColour(text1), QColor(0, 0, 255));
+    EXPECT_EQ(text1->palette().color(QPalette::Base), QColor(255, 255, 255));
+    EXPECT_EQ(text1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    for (const QWidget* plain : {static_cast<QWidget*>(list1), static_cast<QWidget*>(list2),
+                                 static_cast<QWidget*>(command1), static_cast<QWidget*>(command2),
+                                 static_cast<QWidget*>(check1)}) {
+        EXPECT_EQ(plain->font(), QApplication::font()) << plain->objectName().toStdString();
+    }
+    EXPECT_EQ(command1->text(), QStringLiteral("西暦→年号"));
+    EXPECT_EQ(command2->text(), QStringLiteral("年号→西暦"));
+    EXPECT_EQ(check1->text(), QStringLiteral("履歴表示"));
+}
+
+TEST_F(Form2Layout, CheckBoxShowsItsPinkBackground) {
+    const QImage image = check1->grab().toImage();
+    // The right end, past the caption.
+    EXPECT_EQ(image.pixelColor(image.width() - 2, image.height() / 2), QColor(255, 192, 255));
+}
+
+TEST_F(Form2Layout, StartsWithNothingChosenAndTheNoticeShowing) {
+    EXPECT_EQ(selectedRow(list1), -1);
+    EXPECT_EQ(selectedRow(list2), -1);
+    EXPECT_TRUE(text2->text().isEmpty());
+    EXPECT_TRUE(text3->text().isEmpty());
+    EXPECT_EQ(check1->checkState(), Qt::Unchecked);
+    EXPECT_FALSE(check1->isTristate());
+    EXPECT_EQ(text1->toPlainText(), shown(StartUpNoticeText()));
+    EXPECT_TRUE(text1->toPlainText().endsWith(QStringLiteral("ご覧下さい\n")));
+    EXPECT_EQ(form->focusWidget(), list1);
+}
+
+TEST_F(Form2Layout, ListsHoldTheYearItemsUnsorted) {
+    const std::pair<QListWidget*, std::vector<YearListItem>> lists[] = {{list1, List1Items()},
+                                                                        {list2, List2Items()}};
+    for (const auto& [list, items] : lists) {
+        EXPECT_FALSE(list->isSortingEnabled());
+        EXPECT_EQ(list->selectionMode(), QAbstractItemView::SingleSelection);
+        ASSERT_EQ(list->count(), static_cast<int>(items.size()));
+        for (int row = 0; row < list->count(); ++row) {
+            const YearListItem& expected = items[static_cast<std::size_t>(row)];
+            EXPECT_EQ(list->item(row)->text(), QString::fromStdString(expected.text));
+            EXPECT_EQ(list->item(row)->data(Qt::UserRole).toInt(), expected.itemData);
+        }
+    }
+    EXPECT_EQ(list2->item(32)->text(), QString());
+}
+
+TEST_F(Form2Layout, TabWalksTheDesignedOrderThroughTheHistoryBox) {
+    const char* order[] = {"List2", "Command1", "Text1",    "Check1",
+                           "Text2", "Text3",    "Command2", "List1"};
+    for (const char* next : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(next));
+    }
+    EXPECT_EQ(text1->toPlainText(), shown(StartUpNoticeText())); // no tab typed into it
+}
+
+} // namespace
+} // namespace moq::test
