@@ -1,32 +1,52 @@
 // SPDX-License-Identifier: MIT
 #include "calendar/window/TimeText.h"
 
-#include <QLocale>
 #include <QTime>
 
 namespace moq {
 namespace {
 
-// The locale's long time format less its time-zone field ('t').
+bool opensZone(QChar c) {
+    return c == QLatin1Char('(') || c == QLatin1Char('[');
+}
+bool closesZone(QChar c) {
+    return c == QLatin1Char(')') || c == QLatin1Char(']');
+}
+
+// The locale's long time format less its time-zone field ('t'), together
+// with the brackets or the comma and spaces that set the field apart, so
+// that "H:mm:ss (t)" or "h:mm:ss AP, t" leave no stray punctuation.
 QString formatWithoutZone(const QString& format) {
     QString result;
     bool quoted = false;
-    for (const QChar c : format) {
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QChar c = format.at(i);
         if (c == QLatin1Char('\'')) {
             quoted = !quoted;
         }
-        if (!quoted && c == QLatin1Char('t')) {
+        if (quoted || c != QLatin1Char('t')) {
+            result += c;
             continue;
         }
-        result += c;
+        while (i + 1 < format.size() && format.at(i + 1) == QLatin1Char('t')) {
+            ++i;
+        }
+        if (!result.isEmpty() && opensZone(result.back()) && i + 1 < format.size() &&
+            closesZone(format.at(i + 1))) {
+            result.chop(1);
+            ++i;
+        }
+        while (!result.isEmpty() &&
+               (result.back().isSpace() || result.back() == QLatin1Char(','))) {
+            result.chop(1);
+        }
     }
     return result.trimmed();
 }
 
 } // namespace
 
-QString TimeText(const LocalDateTime& now) {
-    const QLocale locale = QLocale::system();
+QString TimeText(const LocalDateTime& now, const QLocale& locale) {
     const QTime time(now.hour, now.minute, now.second);
     return locale.toString(time, formatWithoutZone(locale.timeFormat(QLocale::LongFormat)));
 }

@@ -3,12 +3,13 @@
 
 #include "calendar/model/Clock.h"
 
+#include <QLocale>
 #include <QString>
 
 namespace moq {
 
 // The time of day in the system's own format: hours, minutes and seconds,
 // without date or time zone.
-QString TimeText(const LocalDateTime& now);
+QString TimeText(const LocalDateTime& now, const QLocale& locale = QLocale::system());
 
 } // namespace moq
