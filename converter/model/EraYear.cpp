@@ -22,15 +22,16 @@ std::string eraText(int westernYear, bool padSingleDigit) {
         return {};
     }
     const int eraYear = westernYear - era.firstYear + 1;
-    std::string number;
+    std::string text = era.name;
     if (eraYear == 1) {
-        number = "元";
-    } else if (eraYear < 10 && padSingleDigit) {
-        number = " " + std::to_string(eraYear);
+        text += "元";
     } else {
-        number = std::to_string(eraYear);
+        if (eraYear < 10 && padSingleDigit) {
+            text += ' ';
+        }
+        text += std::to_string(eraYear);
     }
-    return era.name + number + "年";
+    return text + "年";
 }
 
 } // namespace
