@@ -6,12 +6,12 @@
 #include "calendar/model/FillCalendar.h"
 #include "calendar/model/MarkHolidays.h"
 #include "calendar/window/AutoSizeLabel.h"
+#include "calendar/window/CaptionFrame.h"
 #include "calendar/window/TimeText.h"
 #include "shell/AppIcon.h"
 #include "shell/Fonts.h"
 #include "shell/Shell.h"
 
-#include "calendar/window/CaptionFrame.h"
 #include <QEvent>
 #include <QPushButton>
 #include <QTimer>
