@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <set>
+#include <string>
+
+// A calendar of its own, to check the program against: Zeller's congruence
+// for weekdays, its own leap-year rule, and the fixed holiday table written
+// out as dates. Nothing here calls the program's calendar code.
+namespace moq::test::reference {
+
+bool leapYear(int year);
+int monthLength(int year, int month);
+
+// Sunday = 1 ... Saturday = 7.
+int weekday(int year, int month, int day);
+
+// What the calendar must show for one month.
+struct MonthView {
+    int year = 0;
+    int month = 0;
+    int firstCell = 0; // the cell of the 1st
+    int days = 0;
+    std::set<int> redCells;   // Sundays, holidays and substitute days
+    std::set<int> blackCells; // cell 9 when the second Monday lies in cell 16
+    std::string holidayCaption;
+    bool captionOnStartUp = true; // false: the start-up pass leaves the caption
+
+    int cellOf(int day) const { return firstCell + day - 1; }
+    // "" for a cell outside the month's days.
+    std::string captionOf(int cell) const;
+};
+
+MonthView monthView(int year, int month);
+
+// "2/19(土)".
+std::string minimisedCaption(int year, int month, int day);
+
+// "平成2年", "昭和元年": an era year as a conversion writes it.
+std::string eraResult(int westernYear);
+
+} // namespace moq::test::reference
