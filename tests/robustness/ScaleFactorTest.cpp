@@ -38,6 +38,7 @@ struct Shot {
     QImage image;
     std::map<QString, QRect> rects; // logical, from the window's top-left
     std::map<QString, bool> sizedByText;
+    std::map<QString, int> textWidths; // buttons: how wide their text is set
 };
 
 QString keyOf(const QWidget* widget, const QWidget* window) {
@@ -84,6 +85,9 @@ Shot shoot(QWidget& window) {
             const QString key = keyOf(widget, &window);
             shot.rects[key] = QRect(widget->mapTo(&window, QPoint(0, 0)), widget->size());
             shot.sizedByText[key] = isSizedByText(widget);
+            if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) {
+                shot.textWidths[key] = button->fontMetrics().horizontalAdvance(button->text());
+            }
         }
     }
     return shot;
@@ -95,8 +99,10 @@ void save(const Shot& shot, const QString& dir, const QString& name) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Text));
     QTextStream out(&file);
     for (const auto& [key, rect] : shot.rects) {
+        const auto width = shot.textWidths.find(key);
         out << key << ' ' << rect.x() << ' ' << rect.y() << ' ' << rect.width() << ' '
-            << rect.height() << '\n';
+            << rect.height() << ' ' << (width == shot.textWidths.end() ? -1 : width->second)
+            << '\n';
     }
 }
 
@@ -109,8 +115,11 @@ Shot load(const QString& dir, const QString& name) {
         QTextStream in(&file);
         while (!in.atEnd()) {
             const QStringList f = in.readLine().split(QLatin1Char(' '));
-            if (f.size() == 5) {
+            if (f.size() == 6) {
                 shot.rects[f[0]] = QRect(f[1].toInt(), f[2].toInt(), f[3].toInt(), f[4].toInt());
+                if (f[5].toInt() >= 0) {
+                    shot.textWidths[f[0]] = f[5].toInt();
+                }
             }
         }
     }
@@ -221,6 +230,13 @@ void compare(const Shot& one, const Shot& two, const char* window) {
         EXPECT_GE(ink2.right(), ink1.right() - 1);
         EXPECT_GE(ink2.bottom(), ink1.bottom() - 1);
     }
+
+    // A button's text, in a button of the same size, is set no wider.
+    for (const auto& [key, width] : one.textWidths) {
+        SCOPED_TRACE(key.toStdString());
+        ASSERT_TRUE(two.textWidths.contains(key));
+        EXPECT_LE(two.textWidths.at(key), width + 1);
+    }
 }
 
 // Both windows as on 19 February 2000, the converter with a history shown.
@@ -266,8 +282,12 @@ TEST(ScaleTwo, ShowsTheSameLayoutTwiceAsLargeWithNothingMoreCut) {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
     ASSERT_EQ(qApp->devicePixelRatio(), 2.0);
     Windows windows;
-    compare(load(scaleDir(), QStringLiteral("calendar")), windows.calendar(), "calendar");
-    compare(load(scaleDir(), QStringLiteral("converter")), windows.converter(), "converter");
+    for (const QString& name : {QStringLiteral("calendar"), QStringLiteral("converter")}) {
+        const Shot two =
+            name == QStringLiteral("calendar") ? windows.calendar() : windows.converter();
+        save(two, scaleDir(), name + QStringLiteral("-scale2")); // for a look when it fails
+        compare(load(scaleDir(), name), two, qPrintable(name));
+    }
 }
 
 } // namespace
