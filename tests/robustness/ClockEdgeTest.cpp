@@ -20,7 +20,7 @@
 namespace moq::test {
 namespace {
 
-const QString kCaption = QStringLiteral("MOQ-ポムリ-");
+constexpr char16_t kCaption[] = u"MOQ-ポムリ-";
 
 // The calendar started on a given day, its frame revealed.
 class RunningCalendar {
@@ -83,7 +83,7 @@ TEST_P(RunAcross, KeepsTheStartDayWhileTheClockAndALaterCaptionMoveOn) {
     calendar.tick(change.seconds);
     EXPECT_EQ(form.windowTitle(), QString::fromUtf8(change.minimisedBefore));
     form.showNormal();
-    EXPECT_EQ(form.windowTitle(), kCaption);
+    EXPECT_EQ(form.windowTitle(), QString::fromUtf16(kCaption));
 
     EXPECT_EQ(calendar.probe.clock(), TimeText(change.after));
     EXPECT_EQ(calendar.startDayMismatch(change.start.date), "");
@@ -201,7 +201,7 @@ TEST_P(ClockSetBack, NextTickShowsTheNewTimeAndNothingElseChanges) {
     EXPECT_NE(calendar.probe.clock(), clockBefore);
     EXPECT_EQ(calendar.probe.snapshot(), before);
     EXPECT_EQ(calendar.startDayMismatch({2000, 3, 1}), "");
-    EXPECT_EQ(calendar.form().windowTitle(), kCaption);
+    EXPECT_EQ(calendar.form().windowTitle(), QString::fromUtf16(kCaption));
     EXPECT_TRUE(calendar.form().calendarFrame()->isVisible());
 }
 

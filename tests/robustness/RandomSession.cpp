@@ -15,12 +15,14 @@
 #include <QTest>
 #include <QTimer>
 
+#include <string_view>
+
 namespace moq::test {
 namespace {
 
 constexpr int kNoRealTick = 3600 * 1000;
 
-const QString kCalendarCaption = QStringLiteral("MOQ-ポムリ-");
+constexpr char16_t kCalendarCaption[] = u"MOQ-ポムリ-";
 
 QString titleOf(int year, int month, int day = 0) {
     QString title = QStringLiteral("%1年%2月").arg(year).arg(month);
@@ -32,7 +34,7 @@ QString titleOf(int year, int month, int day = 0) {
 
 // What the user types: digits, letters and spaces key by key; kanji and
 // full-width digits through the input method.
-const QString kTypable = QStringLiteral("0123456789 abcXYZ-/平成昭和元年一〇１２");
+constexpr std::u16string_view kTypable = u"0123456789 abcXYZ-/平成昭和元年一〇１２";
 
 // The first item that differs between two snapshots.
 std::string difference(const QStringList& before, const QStringList& after) {
@@ -108,7 +110,7 @@ bool RandomSession::step() {
         ok = converterStep();
     }
     if (ok && steps_ % 64 == 0) {
-        // Paints what changed and lets the real timers tick.
+        // Paints what changed, as the event loop would.
         note("process events");
         QCoreApplication::processEvents();
     }
@@ -364,7 +366,8 @@ bool RandomSession::typeIntoBox(bool western) {
     }
     QString text;
     for (int n = pick(1, 5); n > 0; --n) {
-        text += kTypable.at(pick(0, static_cast<int>(kTypable.size()) - 1));
+        text += QChar(
+            kTypable.at(static_cast<std::size_t>(pick(0, static_cast<int>(kTypable.size()) - 1))));
     }
     QString expected;
     const int mode = box.text().size() > 20 ? 1 : pick(0, 2);
@@ -421,8 +424,9 @@ bool RandomSession::check() {
     if (!calendar.empty()) {
         return fail(calendar);
     }
-    const QString caption =
-        minimised_ && shown_ == Shown::Calendar ? minimisedTitle_ : kCalendarCaption;
+    const QString caption = minimised_ && shown_ == Shown::Calendar
+                                ? minimisedTitle_
+                                : QString::fromUtf16(kCalendarCaption);
     if (shell_.calendar()->windowTitle() != caption) {
         return fail("the calendar is captioned " + shell_.calendar()->windowTitle().toStdString());
     }

@@ -11,11 +11,11 @@
 namespace moq::test {
 namespace {
 
-const QColor kRed(255, 0, 0);
-const QColor kBlue(0, 0, 255);
-const QColor kBlack(0, 0, 0);
-const QColor kYellow(255, 255, 0);
-const QColor kWhite(255, 255, 255);
+constexpr QColor kRed(255, 0, 0);
+constexpr QColor kBlue(0, 0, 255);
+constexpr QColor kBlack(0, 0, 0);
+constexpr QColor kYellow(255, 255, 0);
+constexpr QColor kWhite(255, 255, 255);
 
 std::string describe(const QColor& c) {
     return "RGB(" + std::to_string(c.red()) + "," + std::to_string(c.green()) + "," +
