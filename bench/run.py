@@ -4,12 +4,14 @@
 
 Builds MOQ (Release), the floor program (bench/floor) and the probe
 (bench/probe), starts a private Xvfb with openbox, and runs the floor and MOQ
-in turn, alternating which goes first. Each run: the probe starts the
-program, waits for its window to be mapped and painted, lets it settle, then
-watches it idle. Prints the medians, the ratios MOQ / floor and the targets.
+in turn, alternating which goes first. A start run: the probe starts the
+program, waits for its window to be mapped and painted and lets it settle
+(past the calendar's one-second reveal). A full run then also watches it
+idle. Prints the medians, the ratios MOQ / floor and the targets.
 
-    bench/run.py                    # 5 runs of 60 idle seconds each
-    bench/run.py --runs 2 --idle 5  # a quick check
+    bench/run.py                               # 20 start runs, 5 full runs of 60 s
+    bench/run.py --starts 4 --runs 2 --idle 5  # a quick check
+    bench/run.py --callgrind                   # also count instructions
 """
 
 import argparse
@@ -26,31 +28,33 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
-# name, label, unit, how to read it from one probe result, target ratio
+# name, label, unit, which runs ("start": start and full runs, "full": full
+# runs only), how to read it from one probe result, target ratio
 METRICS = [
-    ("start_ms", "start: exec to mapped and painted", "ms",
+    ("start_ms", "start: exec to mapped and painted", "ms", "start",
      lambda r: r["start_ms"], 1.10),
-    ("start_cpu_ms", "start: CPU time until painted", "ms",
+    ("start_cpu_ms", "start: CPU time until painted", "ms", "start",
      lambda r: r["at_paint"]["cpu_ms"], 1.10),
-    ("hwm_kb", "peak resident memory (VmHWM)", "KiB",
+    ("hwm_kb", "peak resident memory (VmHWM)", "KiB", "full",
      lambda r: r["idle_to"]["hwm_kb"], 1.10),
-    ("anon_kb", "anonymous resident memory (RssAnon, peak)", "KiB",
+    ("anon_kb", "anonymous resident memory (RssAnon, peak)", "KiB", "full",
      lambda r: r["max_anon_kb"], 2.00),
-    ("idle_cpu_ms", "idle: CPU time per minute", "ms",
+    ("idle_cpu_ms", "idle: CPU time per minute", "ms", "full",
      lambda r: r["idle_cpu_ms"] * 60.0 / r["idle_s"], 1.00),
-    ("idle_wakeups", "idle: wakeups per minute", "",
+    ("idle_wakeups", "idle: wakeups per minute", "", "full",
      lambda r: r["idle_wakeups"] * 60.0 / r["idle_s"], 1.00),
 ]
 
 # Shown for explanation; no target.
 DETAILS = [
-    ("map_ms", "start: exec to mapped", "ms", lambda r: r["map_ms"]),
-    ("threads", "threads when painted", "", lambda r: r["at_paint"]["threads"]),
-    ("repaint_px", "idle: repainted pixels per second", "px",
+    ("map_ms", "start: exec to mapped", "ms", "start", lambda r: r["map_ms"]),
+    ("threads", "threads when painted", "", "start", lambda r: r["at_paint"]["threads"]),
+    ("repaint_px", "idle: repainted pixels per second", "px", "full",
      lambda r: r["idle_damage_px"] / r["idle_s"]),
-    ("involuntary", "idle: preemptions per minute", "",
+    ("involuntary", "idle: preemptions per minute", "", "full",
      lambda r: r["idle_involuntary"] * 60.0 / r["idle_s"]),
-    ("total_cpu_ms", "CPU time of the whole run", "ms", lambda r: r["total_cpu_ms"]),
+    ("total_cpu_ms", "CPU time of a whole full run", "ms", "full",
+     lambda r: r["total_cpu_ms"]),
 ]
 
 
@@ -59,17 +63,21 @@ def log(*args):
 
 
 def build(source, build_dir):
-    log(f"building MOQ, floor and probe in {build_dir}")
-    subprocess.run(
+    os.makedirs(build_dir, exist_ok=True)
+    log_path = os.path.join(build_dir, "bench-build.log")
+    log(f"building MOQ, floor and probe in {build_dir} (log: {log_path})")
+    steps = [
         ["cmake", "-S", source, "-B", build_dir, "-DCMAKE_BUILD_TYPE=Release",
          "-DMOQ_BUILD_BENCHMARKS=ON", "-DBUILD_TESTING=OFF",
          # Measured, not gated: a compiler's new warning must not stop it.
          "-DMOQ_WARNINGS_AS_ERRORS=OFF"],
-        check=True, stdout=subprocess.DEVNULL)
-    subprocess.run(
         ["cmake", "--build", build_dir, "-j", str(os.cpu_count() or 2), "--target",
          "moq", "moq-floor", "moq-probe"],
-        check=True, stdout=subprocess.DEVNULL)
+    ]
+    with open(log_path, "w") as out:
+        for step in steps:
+            if subprocess.run(step, stdout=out, stderr=subprocess.STDOUT).returncode != 0:
+                sys.exit(f"build failed, see {log_path}")
 
 
 class Display:
@@ -138,10 +146,6 @@ def probe_once(probe, program, env, idle, settle):
     return data
 
 
-def spread(values):
-    return statistics.median(values), min(values), max(values)
-
-
 def machine():
     model = "?"
     with open("/proc/cpuinfo") as cpuinfo:
@@ -168,11 +172,17 @@ def fmt(value, unit):
     return f"{text} {unit}".strip()
 
 
-def report(results, info, args):
-    floor = results["floor"]
-    moq = results["moq"]
+def samples(results, which, runs):
+    chosen = results[which]["full"]
+    if runs == "start":
+        chosen = results[which]["start"] + chosen
+    return chosen
+
+
+def report(results, info, args, instructions):
     lines = [
-        f"MOQ / floor, {args.runs} interleaved runs, {args.idle:g} s idle each "
+        f"MOQ / floor: {args.starts} start runs and {args.runs} full runs of "
+        f"{args.idle:g} idle seconds each, interleaved "
         f"({info['date']}; {info['nproc']} x {info['cpu']}, {info['memory_gib']} GiB, "
         f"Qt {info['qt']})",
         "",
@@ -180,12 +190,13 @@ def report(results, info, args):
         f"{'min':>6} {'max':>6} {'target':>7}  verdict",
     ]
     misses = []
-    for name, label, unit, read, target in METRICS:
-        f_values = [read(r) for r in floor]
-        m_values = [read(r) for r in moq]
+    for name, label, unit, runs, read, target in METRICS:
+        f_values = [read(r) for r in samples(results, "floor", runs)]
+        m_values = [read(r) for r in samples(results, "moq", runs)]
         f_med = statistics.median(f_values)
         m_med = statistics.median(m_values)
         ratio = m_med / f_med if f_med else float("inf")
+        # Paired runs: the floor and MOQ run next to each other.
         paired = [m / f if f else float("inf") for m, f in zip(m_values, f_values)]
         verdict = "met" if ratio <= target else "MISSED"
         if verdict != "met":
@@ -195,26 +206,59 @@ def report(results, info, args):
             f"{min(paired):6.2f} {max(paired):6.2f} {'<= ' + format(target, '.2f'):>7}  "
             f"{verdict}")
     lines.append("")
-    for name, label, unit, read in DETAILS:
-        f_med, f_min, f_max = spread([read(r) for r in floor])
-        m_med, m_min, m_max = spread([read(r) for r in moq])
+    for name, label, unit, runs, read in DETAILS:
+        f_med = statistics.median([read(r) for r in samples(results, "floor", runs)])
+        m_med = statistics.median([read(r) for r in samples(results, "moq", runs)])
         lines.append(f"{label:44} {fmt(f_med, unit):>14} {fmt(m_med, unit):>14}")
-    rects = moq[-1].get("idle_rects", [])
-    lines.append("")
-    lines.append("MOQ's idle repaints (x, y, w, h: times), last run: " +
-                 ", ".join(f"{x},{y} {w}x{h}: {n}" for x, y, w, h, n in rects))
-    rects = floor[-1].get("idle_rects", [])
-    lines.append("floor's idle repaints, last run: " +
-                 ", ".join(f"{x},{y} {w}x{h}: {n}" for x, y, w, h, n in rects))
+    for name, label in (("start", "instructions until first painted"),
+                        ("tick", "instructions per idle second")):
+        if instructions:
+            f_value = instructions["floor"][name]
+            m_value = instructions["moq"][name]
+            lines.append(f"{label + ' (callgrind)':44} {fmt(f_value, ''):>14} "
+                         f"{fmt(m_value, ''):>14} {m_value / f_value:6.2f}")
+    for which, name in (("moq", "MOQ"), ("floor", "floor")):
+        rects = results[which]["full"][-1].get("idle_rects", [])
+        lines.append(f"{name}'s idle repaints in the last run (x,y wxh: times): " +
+                     ", ".join(f"{x},{y} {w}x{h}: {n}" for x, y, w, h, n in rects))
     lines.append("")
     lines.append("targets missed: " + (", ".join(misses) if misses else "none"))
     return "\n".join(lines), misses
 
 
+def count_instructions(program, env, seconds=14):
+    """Instructions (all threads) from exec to the end of the first flush of
+    the window, and the median per later flush, i.e. per clock tick."""
+    with tempfile.TemporaryDirectory(prefix="moq-callgrind-") as out:
+        process = subprocess.Popen(
+            ["valgrind", "--tool=callgrind", "--dump-after=QBackingStore::flush*",
+             f"--callgrind-out-file={out}/cg.out", program],
+            env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        time.sleep(seconds)
+        process.terminate()
+        process.wait()
+        parts = {}
+        for name in os.listdir(out):
+            number = name.rsplit(".", 1)[-1]
+            if number.isdigit():
+                with open(os.path.join(out, name)) as part:
+                    for line in part:
+                        if line.startswith("summary:"):
+                            parts[int(number)] = int(line.split()[1])
+    # Part 1 ends with the first paint; part 3 holds the calendar's reveal.
+    ticks = [parts[n] for n in sorted(parts) if n >= 4]
+    if 1 not in parts or not ticks:
+        raise RuntimeError(f"callgrind saw too few paints of {program}")
+    return {"start": parts[1], "tick": statistics.median(ticks)}
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__,
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--runs", type=int, default=5, help="runs of each program (5)")
+    parser.add_argument("--runs", type=int, default=5,
+                        help="full runs (start and idle) of each program (5)")
+    parser.add_argument("--starts", type=int, default=20,
+                        help="start runs of each program, before the full runs (20)")
     parser.add_argument("--idle", type=float, default=60, help="idle seconds per run (60)")
     parser.add_argument("--settle", type=float, default=3,
                         help="seconds after the first paint before the idle count starts; "
@@ -229,10 +273,14 @@ def main():
                         help="set for both programs (repeatable)")
     parser.add_argument("--moq-env", action="append", default=[], metavar="NAME=VALUE",
                         help="set for MOQ only (repeatable), to try a change")
+    parser.add_argument("--callgrind", action="store_true",
+                        help="also count instructions under valgrind (slow, exact)")
     parser.add_argument("--json", help="also write every probe result to this file")
     args = parser.parse_args()
 
-    for tool in ("Xvfb", "openbox", "xprop", "cmake"):
+    if args.runs < 1:
+        sys.exit("--runs must be at least 1")
+    for tool in ("Xvfb", "openbox", "xprop", "cmake") + (("valgrind",) if args.callgrind else ()):
         if not shutil.which(tool):
             sys.exit(f"{tool} is needed (Debian: xvfb openbox x11-utils cmake)")
     build_dir = args.build_dir or os.path.join(args.source, "build-bench")
@@ -245,27 +293,37 @@ def main():
     moq_only = dict(item.split("=", 1) for item in args.moq_env)
 
     info = machine()
-    results = {"floor": [], "moq": []}
+    results = {which: {"start": [], "full": []} for which in programs}
+    instructions = {}
     with Display() as display, tempfile.TemporaryDirectory(prefix="moq-bench-") as runtime:
         os.chmod(runtime, 0o700)
         envs = {"floor": program_env(display.name, runtime, both),
                 "moq": program_env(display.name, runtime, {**both, **moq_only})}
         for which in ("floor", "moq"):
             for _ in range(args.warmup):
-                probe_once(probe, programs[which], envs[which], 0.5, 0.5)
-        for run in range(args.runs):
+                probe_once(probe, programs[which], envs[which], 0, 0.5)
+        plan = [("start", 0.0, 1.5)] * args.starts + [("full", args.idle, args.settle)] * args.runs
+        for run, (kind, idle, settle) in enumerate(plan):
             order = ("floor", "moq") if run % 2 == 0 else ("moq", "floor")
             for which in order:
-                data = probe_once(probe, programs[which], envs[which], args.idle, args.settle)
-                results[which].append(data)
-                log(f"run {run + 1}/{args.runs} {which:5}: start {data['start_ms']:.1f} ms, "
-                    f"CPU {data['at_paint']['cpu_ms']:.1f} ms, "
-                    f"idle {data['idle_wakeups']} wakeups, {data['idle_cpu_ms']:.1f} ms")
-    text, misses = report(results, info, args)
+                data = probe_once(probe, programs[which], envs[which], idle, settle)
+                results[which][kind].append(data)
+                text = (f"{kind} run {run + 1}/{len(plan)} {which:5}: "
+                        f"start {data['start_ms']:.1f} ms, CPU {data['at_paint']['cpu_ms']:.1f} ms")
+                if kind == "full":
+                    text += (f", idle {data['idle_wakeups']} wakeups, "
+                             f"{data['idle_cpu_ms']:.1f} ms")
+                log(text)
+        if args.callgrind:
+            for which in ("floor", "moq"):
+                log(f"counting the instructions of {which} under callgrind")
+                instructions[which] = count_instructions(programs[which], envs[which])
+    text, misses = report(results, info, args, instructions)
     print(text)
     if args.json:
         with open(args.json, "w") as out:
-            json.dump({"machine": info, "args": vars(args), "results": results}, out, indent=1)
+            json.dump({"machine": info, "args": vars(args), "results": results,
+                       "instructions": instructions}, out, indent=1)
     return 0
 
 
