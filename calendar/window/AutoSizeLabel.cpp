@@ -29,7 +29,21 @@ void AutoSizeLabel::setCaption(const QString& text) {
     fitToText();
 }
 
+void AutoSizeLabel::showEvent(QShowEvent* event) {
+    if (fitPending_) {
+        fitToText();
+    }
+    QLabel::showEvent(event);
+}
+
 void AutoSizeLabel::fitToText() {
+    // Measuring loads the font: a hidden label waits until it is shown, so
+    // the calendar frame, hidden for its first second, costs nothing at start.
+    if (!isVisible()) {
+        fitPending_ = true;
+        return;
+    }
+    fitPending_ = false;
     const QSize size = sizeHint();
     double left = anchorX_;
     if (alignment() & Qt::AlignHCenter) {
@@ -37,7 +51,11 @@ void AutoSizeLabel::fitToText() {
     } else if (alignment() & Qt::AlignRight) {
         left = anchorX_ - size.width();
     }
-    setGeometry(static_cast<int>(std::lround(left)), y(), size.width(), size.height());
+    const QRect fitted(static_cast<int>(std::lround(left)), y(), size.width(), size.height());
+    // A clock tick rarely changes the size; an unchanged geometry costs nothing.
+    if (fitted != geometry()) {
+        setGeometry(fitted);
+    }
 }
 
 } // namespace moq

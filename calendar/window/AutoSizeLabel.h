@@ -16,10 +16,14 @@ public:
 
     void setCaption(const QString& text);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void fitToText();
 
     double anchorX_; // the x that stays put, in logical pixels
+    bool fitPending_ = false;
 };
 
 } // namespace moq

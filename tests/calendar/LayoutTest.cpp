@@ -67,6 +67,7 @@ TEST_F(CalendarLayout, TitleStaysCentredAndClockKeepsItsRightEdge) {
     const QLabel* title = label("LabelDate1");
     const QLabel* time = label("labelTime");
     const auto expectPlaced = [&] {
+        form->Timer2_Timer(); // labels size themselves when the calendar shows
         SCOPED_TRACE(title->text().toStdString() + " " + time->text().toStdString());
         EXPECT_NEAR(title->x() + title->width() / 2.0, 168.5, 1.0);
         EXPECT_GE(title->width(), title->fontMetrics().horizontalAdvance(title->text()));
