@@ -8,9 +8,15 @@
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    // For windows this small, X shared memory saves nothing and costs a
+    // round trip to the server before every repaint of the clock.
+    if (qEnvironmentVariableIsEmpty("QT_XCB_NO_MITSHM")) {
+        qputenv("QT_XCB_NO_MITSHM", "1");
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("MOQ"));
     QGuiApplication::setDesktopFileName(QStringLiteral("moq"));
+    // Every window takes the program's icon from here.
     QApplication::setWindowIcon(moq::appIcon());
     QApplication::setFont(moq::designFont(9));
     // Closing a window ends the program through its unload step; hiding one

@@ -25,8 +25,29 @@ void AutoSizeLabel::setCaption(const QString& text) {
     if (text == this->text()) {
         return;
     }
+    const bool sameWidth = !fitPending_ && keepsWidth(this->text(), text);
     setText(text);
-    fitToText();
+    if (!sameWidth) {
+        fitToText();
+    }
+}
+
+bool AutoSizeLabel::keepsWidth(const QString& shown, const QString& next) const {
+    // The clock's digits change every second but rarely its width: compare
+    // the changed characters' advances instead of laying the text out. The
+    // design fonts have no kerning; italic glyphs may overhang, so measure.
+    if (shown.size() != next.size() || font().italic()) {
+        return false;
+    }
+    const QFontMetrics metrics = fontMetrics();
+    for (qsizetype i = 0; i < shown.size(); ++i) {
+        if (shown[i] != next[i] &&
+            (shown[i].isSurrogate() || next[i].isSurrogate() ||
+             metrics.horizontalAdvance(shown[i]) != metrics.horizontalAdvance(next[i]))) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void AutoSizeLabel::showEvent(QShowEvent* event) {

@@ -21,6 +21,7 @@ protected:
 
 private:
     void fitToText();
+    bool keepsWidth(const QString& shown, const QString& next) const;
 
     double anchorX_; // the x that stays put, in logical pixels
     bool fitPending_ = false;

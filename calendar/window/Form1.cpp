@@ -8,7 +8,6 @@
 #include "calendar/window/AutoSizeLabel.h"
 #include "calendar/window/CaptionFrame.h"
 #include "calendar/window/TimeText.h"
-#include "shell/AppIcon.h"
 #include "shell/Fonts.h"
 #include "shell/Shell.h"
 
@@ -30,7 +29,6 @@ ToolWindow::Design design() {
 Form1::Form1(Shell& shell, const Clock& clock)
     : ToolWindow(shell, design(), [this] { henmenu_Click(); }), clock_(clock) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowIcon(appIcon());
     clientArea()->setFont(designFont(8.25));
 
     buildCalendarFrame();
