@@ -34,4 +34,7 @@ inline constexpr Colour black = Colour::rgb(0, 0, 0);
 inline constexpr Colour buttonText = Colour::buttonText();
 } // namespace colours
 
+static_assert(colours::buttonText != colours::black,
+              "the second-Monday rule's black must stay apart from the reset colour");
+
 } // namespace moq

@@ -26,9 +26,8 @@ TEST(MonthGridDesign, CaptionsEmptyBacksWhiteAndTextColouredByColumn) {
     }
 }
 
-TEST(MonthGridDesign, ButtonTextIsNotBlack) {
+TEST(MonthGridDesign, WeekdayCellStartsInButtonTextNotBlack) {
     // The second-Monday rule paints black on purpose; the reset must be told apart.
-    EXPECT_NE(colours::buttonText, colours::black);
     EXPECT_NE(MonthGrid().cell(2).fore, colours::black);
 }
 

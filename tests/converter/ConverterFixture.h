@@ -94,6 +94,15 @@ protected:
     QPushButton* command2 = nullptr;
 };
 
+// Text1's design text as the box shows it: five lines, each ended.
+inline QString startUpNoticeShown() {
+    return QStringLiteral("履歴を表示出来るのは\n"
+                          "1947(昭和22年)～2000(平成12年)\n"
+                          "までです。\n"
+                          "早生まれの方は\n"
+                          "お生まれになった前年をご覧下さい\n");
+}
+
 inline constexpr QColor kRed(255, 0, 0);
 inline constexpr QColor kBlack(0, 0, 0);
 

@@ -2,7 +2,6 @@
 // Clicks on the two lists and inside the two year boxes.
 #include "ConverterFixture.h"
 
-#include "converter/model/StartUpNotice.h"
 #include "converter/window/YearList.h"
 
 #include <QApplication>
@@ -42,14 +41,38 @@ TEST_F(Form2Click, BlankEraItemLeavesTheEraBoxEmpty) {
     EXPECT_EQ(selectedRow(list2), 32);
 }
 
-TEST_F(Form2Click, ListResultTurnsBlackAgainOnAListClick) {
-    clickItem(list2, 31);
-    QTest::mouseClick(command2, Qt::LeftButton);
-    ASSERT_EQ(textColour(text2), kRed);
-    clickItem(list1, 31);
-    EXPECT_EQ(text2->text(), QStringLiteral("1989"));
-    EXPECT_EQ(textColour(text2), kBlack);
+struct ListAfterResultCase {
+    const char* name;
+    const char* command; // writes a red result into box
+    const char* source;  // the list that command reads
+    const char* list;    // the list clicked afterwards, the box's own
+    const char* box;
+    const char* shown; // the box's text after the click
+    int row;
+
+    friend void PrintTo(const ListAfterResultCase& row, std::ostream* os) { *os << row.name; }
+};
+
+class Form2ListAfterResult : public ConverterFixture,
+                             public ::testing::WithParamInterface<ListAfterResultCase> {};
+
+TEST_P(Form2ListAfterResult, ResultTurnsBlackAgainOnAClickOnItsOwnList) {
+    const ListAfterResultCase& row = GetParam();
+    auto* box = child<QLineEdit>(row.box);
+    clickItem(child<QListWidget>(row.source), 31);
+    QTest::mouseClick(child<QPushButton>(row.command), Qt::LeftButton);
+    ASSERT_EQ(textColour(box), kRed);
+    clickItem(child<QListWidget>(row.list), row.row);
+    EXPECT_EQ(box->text(), QString::fromUtf8(row.shown));
+    EXPECT_EQ(textColour(box), kBlack);
 }
+
+INSTANTIATE_TEST_SUITE_P(Columns, Form2ListAfterResult,
+                         ::testing::Values(ListAfterResultCase{"Western", "Command2", "List2",
+                                                               "List1", "Text2", "1989", 31},
+                                           ListAfterResultCase{"Era", "Command1", "List1", "List2",
+                                                               "Text3", "平成 9年", 23}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Form2Click, ClickOnTheSelectedItemCopiesItAgainOncePerPress) {
     auto* list = qobject_cast<YearList*>(list1);
@@ -95,7 +118,7 @@ TEST_F(Form2Click, FocusAloneChoosesNothing) {
     EXPECT_EQ(selectedRow(list2), -1);
     EXPECT_TRUE(text2->text().isEmpty());
     EXPECT_TRUE(text3->text().isEmpty());
-    EXPECT_EQ(text1->toPlainText(), shown(StartUpNoticeText()));
+    EXPECT_EQ(text1->toPlainText(), startUpNoticeShown());
 }
 
 struct BoxCase {

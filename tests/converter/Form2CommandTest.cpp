@@ -194,17 +194,76 @@ TEST_F(Form2Command, NoticeLeavesAnEarlierResultInRed) {
     EXPECT_EQ(textColour(text2), kRed);
 }
 
-TEST_F(Form2Command, HistoryGoesWhenTheBoxIsUncheckedAndPressedAgain) {
-    clickItem(list2, 31);
+struct FixedHistoryCase {
+    const char* name;
+    const char* list;
+    const char* button;
+    int row;
+
+    friend void PrintTo(const FixedHistoryCase& row, std::ostream* os) { *os << row.name; }
+};
+
+class FixedHistory1976 : public Form2Command,
+                         public ::testing::WithParamInterface<FixedHistoryCase> {};
+
+TEST_P(FixedHistory1976, ShowsTheFixedRowsLineByLine) {
+    const FixedHistoryCase& row = GetParam();
+    clickItem(child<QListWidget>(row.list), row.row);
     setHistory(true);
-    QTest::mouseClick(command2, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(row.button), Qt::LeftButton);
+    // ASCII space in "平成 4年", ideographic after every "年", an empty sixth line.
+    EXPECT_EQ(text1->toPlainText(), QStringLiteral("この年に生まれたあなたは\n"
+                                                   "平成元年　小学校卒業\n"
+                                                   "平成 4年　中学校卒業\n"
+                                                   "平成 7年　高校卒業\n"
+                                                   "平成11年　大学卒業\n"
+                                                   "\n"
+                                                   "早生まれの方は前年をご覧下さい。\n"
+                                                   "6・3・3・4で計算しています。"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, FixedHistory1976,
+    ::testing::Values(FixedHistoryCase{"WesternToEra", "List1", "Command1", 44},
+                      FixedHistoryCase{"EraToWestern", "List2", "Command2", 45}),
+    caseName);
+
+struct UncheckedAgainCase {
+    const char* name;
+    const char* list;
+    const char* button;
+    const char* box; // the result box
+    int row;
+    const char* result;
+
+    friend void PrintTo(const UncheckedAgainCase& row, std::ostream* os) { *os << row.name; }
+};
+
+class HistoryThenUnchecked : public Form2Command,
+                             public ::testing::WithParamInterface<UncheckedAgainCase> {};
+
+TEST_P(HistoryThenUnchecked, PressingAgainEmptiesTheHistoryAndWritesTheYearAgain) {
+    const UncheckedAgainCase& row = GetParam();
+    auto* button = child<QPushButton>(row.button);
+    auto* box = child<QLineEdit>(row.box);
+    clickItem(child<QListWidget>(row.list), row.row);
+    setHistory(true);
+    QTest::mouseClick(button, Qt::LeftButton);
     ASSERT_FALSE(text1->toPlainText().isEmpty());
     setHistory(false);
     EXPECT_FALSE(text1->toPlainText().isEmpty()); // the check box has no handler
-    QTest::mouseClick(command2, Qt::LeftButton);
+    QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_TRUE(text1->toPlainText().isEmpty());
-    EXPECT_EQ(text2->text(), QStringLiteral("1989"));
+    EXPECT_EQ(box->text(), QString::fromUtf8(row.result));
+    EXPECT_EQ(textColour(box), kRed);
 }
+
+INSTANTIATE_TEST_SUITE_P(Commands, HistoryThenUnchecked,
+                         ::testing::Values(UncheckedAgainCase{"EraToWestern", "List2", "Command2",
+                                                              "Text2", 31, "1989"},
+                                           UncheckedAgainCase{"WesternToEra", "List1", "Command1",
+                                                              "Text3", 44, "昭和51年"}),
+                         caseName);
 
 TEST_F(Form2Command, BlankEraItemConvertsNothingAndGivesTheNoticeWithHistory) {
     clickItem(list2, 32);

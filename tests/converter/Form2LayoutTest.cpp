@@ -2,13 +2,13 @@
 // The converter as it first opens: layout, colours, fonts, contents, focus.
 #include "ConverterFixture.h"
 
-#include "converter/model/StartUpNotice.h"
-#include "converter/model/YearLists.h"
 #include "shell/Fonts.h"
 #include "shell/Twips.h"
 
 #include <QApplication>
 #include <QLabel>
+
+#include <string>
 
 namespace moq::test {
 namespace {
@@ -91,25 +91,41 @@ TEST_F(Form2Layout, StartsWithNothingChosenAndTheNoticeShowing) {
     EXPECT_TRUE(text3->text().isEmpty());
     EXPECT_EQ(check1->checkState(), Qt::Unchecked);
     EXPECT_FALSE(check1->isTristate());
-    EXPECT_EQ(text1->toPlainText(), shown(StartUpNoticeText()));
-    EXPECT_TRUE(text1->toPlainText().endsWith(QStringLiteral("ご覧下さい\n")));
+    EXPECT_EQ(text1->toPlainText(), startUpNoticeShown());
     EXPECT_EQ(form->focusWidget(), list1);
 }
 
+// The list form of an era year by the era table: one ASCII space before a
+// single digit, "元" for the first year.
+QString listLabel(const char* era, int eraYear) {
+    const QString number = eraYear == 1   ? QStringLiteral("元")
+                           : eraYear < 10 ? QStringLiteral(" %1").arg(eraYear)
+                                          : QString::number(eraYear);
+    return QString::fromUtf8(era) + number + QStringLiteral("年");
+}
+
 TEST_F(Form2Layout, ListsHoldTheYearItemsUnsorted) {
-    const std::pair<QListWidget*, std::vector<YearListItem>> lists[] = {{list1, List1Items()},
-                                                                        {list2, List2Items()}};
-    for (const auto& [list, items] : lists) {
+    for (QListWidget* list : {list1, list2}) {
         EXPECT_FALSE(list->isSortingEnabled());
         EXPECT_EQ(list->selectionMode(), QAbstractItemView::SingleSelection);
-        ASSERT_EQ(list->count(), static_cast<int>(items.size()));
-        for (int row = 0; row < list->count(); ++row) {
-            const YearListItem& expected = items[static_cast<std::size_t>(row)];
-            EXPECT_EQ(list->item(row)->text(), QString::fromStdString(expected.text));
-            EXPECT_EQ(list->item(row)->data(Qt::UserRole).toInt(), expected.itemData);
-        }
     }
-    EXPECT_EQ(list2->item(32)->text(), QString());
+    ASSERT_EQ(list1->count(), 95);
+    for (int row = 0; row < 95; ++row) {
+        EXPECT_EQ(list1->item(row)->text(), QString::number(2020 - row));
+        EXPECT_EQ(list1->item(row)->data(Qt::UserRole).toInt(), 0);
+    }
+    ASSERT_EQ(list2->count(), 96);
+    for (int row = 0; row < 96; ++row) {
+        SCOPED_TRACE("List2 row " + std::to_string(row));
+        const int year = row < 32 ? 2020 - row : row == 32 ? 0 : 2021 - row;
+        const QString label = row < 32    ? listLabel("平成", year - 1988)
+                              : row == 32 ? QString()
+                                          : listLabel("昭和", year - 1925);
+        EXPECT_EQ(list2->item(row)->text(), label);
+        EXPECT_EQ(list2->item(row)->data(Qt::UserRole).toInt(), year);
+    }
+    EXPECT_EQ(list2->item(31)->text(), QStringLiteral("平成元年"));
+    EXPECT_EQ(list2->item(87)->text(), QStringLiteral("昭和 9年"));
 }
 
 TEST_F(Form2Layout, TabWalksTheDesignedOrderThroughTheHistoryBox) {
@@ -120,7 +136,7 @@ TEST_F(Form2Layout, TabWalksTheDesignedOrderThroughTheHistoryBox) {
         ASSERT_NE(QApplication::focusWidget(), nullptr);
         EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(next));
     }
-    EXPECT_EQ(text1->toPlainText(), shown(StartUpNoticeText())); // no tab typed into it
+    EXPECT_EQ(text1->toPlainText(), startUpNoticeShown()); // no tab typed into it
 }
 
 } // namespace

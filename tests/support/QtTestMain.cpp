@@ -4,7 +4,24 @@
 #include "shell/Translations.h"
 
 #include <QApplication>
+#include <QPalette>
 #include <gtest/gtest.h>
+
+namespace {
+
+// Offscreen, button text is black, the very colour the second-Monday rule
+// paints on purpose; a colour of its own lets a test tell the two apart.
+void giveButtonTextAColourOfItsOwn() {
+    QPalette palette = QApplication::palette();
+    const QColor distinct(0x30, 0x70, 0x50);
+    for (const QPalette::ColorGroup group :
+         {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::ButtonText, distinct);
+    }
+    QApplication::setPalette(palette);
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
@@ -18,5 +35,6 @@ int main(int argc, char** argv) {
     QApplication::setFont(moq::designFont(9));
     QApplication::setQuitOnLastWindowClosed(false);
     moq::installJapaneseTranslations(app);
+    giveButtonTextAColourOfItsOwn();
     return RUN_ALL_TESTS();
 }
