@@ -56,6 +56,7 @@ constexpr HolidayCase kCases[] = {
     {"MayFromFriday", 2009, 5, 6, {8, 9, 10, 11}, {}, kMay},
     {"JuneFromThursday", 2000, 6, 5, {}, {}, nullptr},
     {"JulyFromSaturday", 2000, 7, 7, {26}, {}, "20日 海の日"},
+    {"JulyTwentiethOnSunday", 2003, 7, 3, {23}, {}, "20日 海の日"},
     {"AugustFromTuesday", 2000, 8, 3, {}, {}, nullptr},
     {"SeptemberFromSunday", 2002, 9, 1, {16, 23}, {}, kSeptember},
     {"SeptemberFromSaturday", 2001, 9, 7, {21, 30}, {}, kSeptember},

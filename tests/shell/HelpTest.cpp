@@ -3,6 +3,7 @@
 #include "ShellFixture.h"
 #include "shell/HelpWindow.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QListWidget>
 #include <QMenuBar>
@@ -10,6 +11,8 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBrowser>
+
+#include <string>
 
 namespace moq::test {
 namespace {
@@ -54,6 +57,25 @@ TEST_F(Help, IndexMenuSendsF1AndALaterF1RaisesTheSameWindowAtItsContents) {
     EXPECT_EQ(help->browser()->verticalScrollBar()->value(), 0);
     EXPECT_EQ(ended.count(), 0);
 }
+
+class HelpFromConverterControl : public Help, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(HelpFromConverterControl, F1OpensTheContents) {
+    Form2& converter = openConverter();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&converter));
+    auto* control = converter.findChild<QWidget*>(QString::fromLatin1(GetParam()));
+    ASSERT_NE(control, nullptr);
+    control->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), control);
+    QTest::keyClick(control, Qt::Key_F1);
+    ASSERT_NE(shell.help(), nullptr);
+    EXPECT_TRUE(shell.help()->isVisible());
+    EXPECT_TRUE(shell.help()->browser()->toPlainText().contains(QStringLiteral("目次")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, HelpFromConverterControl,
+                         ::testing::Values("List1", "List2", "Text2", "Text3", "Text1"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST_F(Help, AMissingHelpFileIsSaidInJapaneseInTheHelpWindow) {
     shell.setHelpFileCandidates({QStringLiteral("/nonexistent/MOQ.hlp")});

@@ -3,9 +3,13 @@
 // unload steps of both.
 #include "ShellFixture.h"
 
+#include <QApplication>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+
+#include <string>
 
 namespace moq::test {
 namespace {
@@ -48,6 +52,55 @@ TEST_F(ShellEnd, ExitButtonEndsWithoutUnloadSteps) {
     EXPECT_EQ(calendarUnloads, 0);
     EXPECT_FALSE(calendar.isVisible());
 }
+
+// END and 終了 as the program's main wires them: the end quits the real event
+// loop, and Qt's quit closes whatever window is still visible then.
+enum class EndBy { CalendarMenu, ConverterMenu, ExitButton };
+
+class ShellEndInEventLoop : public ShellFixture, public ::testing::WithParamInterface<EndBy> {};
+
+TEST_P(ShellEndInEventLoop, QuitsWithoutRunningAnUnloadStep) {
+    Form1& calendar = startCalendar();
+    Form2& converter = openConverter();
+    QWidget* shown = &converter;
+    if (GetParam() != EndBy::ConverterMenu) {
+        shell.showCalendar();
+        shown = &calendar;
+    }
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(shown));
+    QObject::connect(&shell, &Shell::ended, QCoreApplication::instance(), &QCoreApplication::quit);
+    QTimer::singleShot(0, shown, [&] {
+        if (GetParam() == EndBy::ExitButton) {
+            QTest::mouseClick(calendar.findChild<QPushButton*>(QStringLiteral("Command1")),
+                              Qt::LeftButton);
+        } else {
+            auto* window = static_cast<ToolWindow*>(shown);
+            window->menuBar()->findChild<QAction*>(QStringLiteral("endmenu"))->trigger();
+        }
+    });
+    // Should the end not quit, the loop still stops and the count says so.
+    QTimer::singleShot(10000, QCoreApplication::instance(), [] { QCoreApplication::exit(2); });
+
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_EQ(ended.count(), 1);
+    EXPECT_EQ(calendarUnloads, 0);
+    EXPECT_EQ(converterUnloads, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, ShellEndInEventLoop,
+                         ::testing::Values(EndBy::CalendarMenu, EndBy::ConverterMenu,
+                                           EndBy::ExitButton),
+                         [](const auto& info) {
+                             switch (info.param) {
+                             case EndBy::CalendarMenu:
+                                 return std::string("CalendarEnd");
+                             case EndBy::ConverterMenu:
+                                 return std::string("ConverterEnd");
+                             case EndBy::ExitButton:
+                                 return std::string("ExitButton");
+                             }
+                             return std::string();
+                         });
 
 TEST_F(ShellEnd, ClosingTheCalendarAloneEndsTheProgram) {
     Form1& calendar = startCalendar();
