@@ -258,8 +258,6 @@ bool RandomSession::switchWindow() {
         }
         if (!converter_) {
             converter_.emplace(*shell_.converter());
-            text2_.emplace(westernBoxTexts(*converter_));
-            text3_.emplace(eraBoxTexts(*converter_));
         } else if (converter_->snapshot() != converterKept_) {
             return fail("the converter comes back changed" +
                         difference(converterKept_, converter_->snapshot()));
@@ -345,11 +343,9 @@ bool RandomSession::check() {
     if (shell_.converter()->isVisible() != (shown_ == Shown::Converter)) {
         return fail("the converter window is not where it should be");
     }
-    if (!text2_->allows(converter_->text2->text())) {
-        return fail("Text2 holds \"" + converter_->text2->text().toStdString() + "\"");
-    }
-    if (!text3_->allows(converter_->text3->text())) {
-        return fail("Text3 holds \"" + converter_->text3->text().toStdString() + "\"");
+    if (const std::string converter = converterExpected_.mismatch(*converter_);
+        !converter.empty()) {
+        return fail(converter);
     }
     return true;
 }

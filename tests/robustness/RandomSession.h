@@ -5,6 +5,7 @@
 #include "shell/Shell.h"
 #include "support/CalendarProbe.h"
 #include "support/ConverterProbe.h"
+#include "support/ConverterReference.h"
 #include "support/ReferenceCalendar.h"
 
 #include <cstdint>
@@ -69,8 +70,7 @@ private:
     bool ended_ = false;
     std::optional<CalendarProbe> calendar_;
     std::optional<ConverterProbe> converter_;
-    std::optional<YearBoxTexts> text2_;
-    std::optional<YearBoxTexts> text3_;
+    ConverterReference converterExpected_;
     Expected expected_;
     Shown shown_ = Shown::Calendar;
     bool minimised_ = false;

@@ -31,10 +31,7 @@ bool RandomSession::clickList(bool western) {
     if (selected.size() != 1 || list.row(selected.first()) != row) {
         return fail("the click selects no row " + std::to_string(row));
     }
-    const QLineEdit& box = western ? *converter_->text2 : *converter_->text3;
-    if (box.text() != list.item(row)->text()) {
-        return fail("the year box shows " + box.text().toStdString() + " after the list click");
-    }
+    converterExpected_.listClicked(western, row);
     return true;
 }
 
@@ -45,6 +42,12 @@ void RandomSession::pressListKey(bool western) {
     const Qt::Key key = kKeys[pick(0, 5)];
     note(list.objectName().toStdString() + " key " + std::to_string(key));
     QTest::keyClick(&list, key);
+    // A key that moves the selection chooses the row it moves to.
+    const QList<QListWidgetItem*> selected = list.selectedItems();
+    const int row = selected.isEmpty() ? -1 : list.row(selected.first());
+    if (row != -1 && row != converterExpected_.selectedRow(western)) {
+        converterExpected_.listClicked(western, row);
+    }
 }
 
 void RandomSession::clickBox(bool western) {
@@ -52,6 +55,7 @@ void RandomSession::clickBox(bool western) {
     const QPoint at(pick(1, box.width() - 2), pick(1, box.height() - 2));
     note("click in " + box.objectName().toStdString());
     QTest::mouseClick(&box, Qt::LeftButton, {}, at);
+    converterExpected_.boxClicked(western);
 }
 
 bool RandomSession::typeIntoBox(bool western) {
@@ -89,7 +93,7 @@ bool RandomSession::typeIntoBox(bool western) {
         return fail(box.objectName().toStdString() + " shows \"" + box.text().toStdString() +
                     "\" after typing, expected \"" + expected.toStdString() + "\"");
     }
-    (western ? *text2_ : *text3_).typed(expected);
+    converterExpected_.typed(western, expected);
     return true;
 }
 
@@ -101,6 +105,7 @@ bool RandomSession::clickCheck() {
     if (check.isChecked() == before) {
         return fail("the click leaves the check box as it was");
     }
+    converterExpected_.checkClicked();
     return true;
 }
 
@@ -108,6 +113,7 @@ void RandomSession::clickCommand(bool western) {
     QPushButton& command = western ? *converter_->command1 : *converter_->command2;
     note(command.text().toStdString());
     QTest::mouseClick(&command, Qt::LeftButton);
+    converterExpected_.commandClicked(western);
 }
 
 } // namespace moq::test

@@ -33,6 +33,11 @@ TEST(RandomSession, EveryStepKeepsCalendarAndConverterConsistent) {
     std::cout << "random session: " << done << " of " << options.steps << " steps in "
               << wall.elapsed() << " ms" << std::endl;
     RecordProperty("steps", done);
+    if (!options.secondsAsked && !HasFailure()) {
+        EXPECT_EQ(done, options.steps) << "the " << options.seconds
+                                       << " s cap cut the session short; set MOQ_SESSION_SECONDS "
+                                          "to run a shorter one on purpose";
+    }
 }
 
 } // namespace

@@ -2,7 +2,6 @@
 #include "support/ConverterProbe.h"
 
 #include "converter/window/Form2.h"
-#include "support/ReferenceCalendar.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -34,14 +33,6 @@ QString boxState(const QLineEdit* box) {
            box->palette().color(QPalette::Text).name();
 }
 
-std::set<QString> itemTexts(const QListWidget* list) {
-    std::set<QString> texts;
-    for (int row = 0; row < list->count(); ++row) {
-        texts.insert(list->item(row)->text());
-    }
-    return texts;
-}
-
 } // namespace
 
 ConverterProbe::ConverterProbe(const Form2& form)
@@ -61,22 +52,6 @@ QStringList ConverterProbe::snapshot() const {
                 QString::number(text1->verticalScrollBar()->value()),
             QStringLiteral("Check1=%1").arg(static_cast<int>(check1->checkState())),
             QStringLiteral("focus=") + (focus ? focus->objectName() : QString())};
-}
-
-YearBoxTexts westernBoxTexts(const ConverterProbe& probe) {
-    std::set<QString> texts = itemTexts(probe.list1);
-    for (int year = 1926; year <= 2020; ++year) {
-        texts.insert(QString::number(year));
-    }
-    return YearBoxTexts(std::move(texts));
-}
-
-YearBoxTexts eraBoxTexts(const ConverterProbe& probe) {
-    std::set<QString> texts = itemTexts(probe.list2);
-    for (int year = 1926; year <= 2020; ++year) {
-        texts.insert(QString::fromStdString(reference::eraResult(year)));
-    }
-    return YearBoxTexts(std::move(texts));
 }
 
 } // namespace moq::test

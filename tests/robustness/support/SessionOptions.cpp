@@ -23,7 +23,8 @@ std::uint64_t environmentNumber(const char* name, std::uint64_t fallback) {
 SessionOptions sessionOptions() {
     SessionOptions options{environmentNumber("MOQ_SEED", kCiSeed),
                            static_cast<int>(environmentNumber("MOQ_STEPS", kSteps)),
-                           static_cast<int>(environmentNumber("MOQ_SESSION_SECONDS", kSeconds))};
+                           static_cast<int>(environmentNumber("MOQ_SESSION_SECONDS", kSeconds)),
+                           qEnvironmentVariableIsSet("MOQ_SESSION_SECONDS")};
     const QString prefix = QStringLiteral("--seed=");
     for (const QString& argument : QCoreApplication::arguments()) {
         if (argument.startsWith(prefix)) {

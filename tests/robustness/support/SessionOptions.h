@@ -11,7 +11,8 @@ namespace moq::test {
 struct SessionOptions {
     std::uint64_t seed;
     int steps;
-    int seconds; // wall-clock cap: the session stops early and passes what it did
+    int seconds;       // wall-clock cap: the session stops there
+    bool secondsAsked; // MOQ_SESSION_SECONDS set: a session cut short by the cap passes
 };
 
 SessionOptions sessionOptions();
