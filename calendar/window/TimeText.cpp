@@ -13,10 +13,12 @@ bool closesZone(QChar c) {
     return c == QLatin1Char(')') || c == QLatin1Char(']');
 }
 
+} // namespace
+
 // The locale's long time format less its time-zone field ('t'), together
 // with the brackets or the comma and spaces that set the field apart, so
 // that "H:mm:ss (t)" or "h:mm:ss AP, t" leave no stray punctuation.
-QString formatWithoutZone(const QString& format) {
+QString TimeFormatWithoutZone(const QString& format) {
     QString result;
     bool quoted = false;
     for (qsizetype i = 0; i < format.size(); ++i) {
@@ -44,11 +46,9 @@ QString formatWithoutZone(const QString& format) {
     return result.trimmed();
 }
 
-} // namespace
-
 QString TimeText(const LocalDateTime& now, const QLocale& locale) {
     const QTime time(now.hour, now.minute, now.second);
-    return locale.toString(time, formatWithoutZone(locale.timeFormat(QLocale::LongFormat)));
+    return locale.toString(time, TimeFormatWithoutZone(locale.timeFormat(QLocale::LongFormat)));
 }
 
 } // namespace moq

@@ -50,38 +50,40 @@ TEST_F(CalendarClock, StartsWithTheTimeOfTheStartAndFollowsTheClockAtEachTick) {
     expectTime(text("labelTime"), 7, 42, 30);
 }
 
-struct LocaleCase {
+struct FormatCase {
     const char* name;
-    const char* locale;
-    const char* shown; // 13:05:08
+    const char* format; // as a locale might give it
+    const char* kept;
 };
 
-void PrintTo(const LocaleCase& c, std::ostream* os) {
+void PrintTo(const FormatCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class ClockText : public ::testing::TestWithParam<LocaleCase> {};
+class ClockFormat : public ::testing::TestWithParam<FormatCase> {};
 
-TEST_P(ClockText, TheLocalesTimeWithoutZoneOrItsPunctuation) {
-    const LocaleCase& c = GetParam();
-    const QString shown =
-        TimeText({{2000, 2, 19}, 13, 5, 8}, QLocale(QString::fromLatin1(c.locale)));
-    EXPECT_EQ(shown, QString::fromUtf8(c.shown));
+TEST_P(ClockFormat, DropsTheZoneFieldAndWhatSetsItApart) {
+    EXPECT_EQ(TimeFormatWithoutZone(QString::fromUtf8(GetParam().format)),
+              QString::fromUtf8(GetParam().kept));
 }
 
-constexpr LocaleCase kLocales[] = {
-    {"Posix", "C", "13:05:08"},
-    {"Japanese", "ja_JP", "13時05分08秒"},
-    {"AmericanTwelveHour", "en_US", "1:05:08 PM"},
-    {"ZoneInParentheses", "ca_ES", "13:05:08"},
-    {"ZoneInBrackets", "yue_HK", "下午1:05:08"},
-    {"ZoneAfterComma", "be_BY", "13:05:08"},
-    {"ZoneFirst", "zh_HK", "下午1:05:08"},
-    {"QuotedTextKept", "nds_DE", "Klock 13.05:08"},
+constexpr FormatCase kFormats[] = {
+    {"NoZone", "HH:mm:ss", "HH:mm:ss"},
+    {"ZoneAfterSpace", "HH:mm:ss t", "HH:mm:ss"},
+    {"ZoneInParentheses", "H:mm:ss (t)", "H:mm:ss"},
+    {"LongZoneInBrackets", "Ah:mm:ss [tttt]", "Ah:mm:ss"},
+    {"ZoneAfterComma", "h:mm:ss AP, t", "h:mm:ss AP"},
+    {"ZoneFirst", "t HH:mm:ss", "HH:mm:ss"},
+    {"QuotedTKept", "'Klock' H.mm:ss t", "'Klock' H.mm:ss"},
+    {"JapaneseUnits", "H時mm分ss秒 t", "H時mm分ss秒"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Locales, ClockText, ::testing::ValuesIn(kLocales),
+INSTANTIATE_TEST_SUITE_P(Formats, ClockFormat, ::testing::ValuesIn(kFormats),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ClockText, ThePosixLocalesTimeWithoutItsZone) {
+    EXPECT_EQ(TimeText({{2000, 2, 19}, 13, 5, 8}, QLocale::c()), QStringLiteral("13:05:08"));
+}
 
 using MinimisedCaption = CalendarWindow;
 
