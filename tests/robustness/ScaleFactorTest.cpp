@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -73,13 +74,26 @@ Shot shoot(QWidget& window) {
     window.move(8, 8);
     window.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QTest::qWait(400); // let the X server draw
     Shot shot;
     const QPoint origin = window.mapToGlobal(QPoint(0, 0));
-    shot.image = window.screen()
-                     ->grabWindow(0, origin.x(), origin.y(), window.width(), window.height())
-                     .toImage()
-                     .convertToFormat(QImage::Format_RGB32);
+    auto grab = [&] {
+        return window.screen()
+            ->grabWindow(0, origin.x(), origin.y(), window.width(), window.height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    // The X server draws in its own time: wait until the client area's own
+    // background shows in its bottom-right corner and two grabs in a row agree.
+    const auto* main = qobject_cast<const QMainWindow*>(&window);
+    const QColor background =
+        (main ? main->centralWidget() : &window)->palette().color(QPalette::Window);
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        const QImage now = grab();
+        const bool drawn = !now.isNull() && now == shot.image &&
+                           now.pixelColor(now.width() - 2, now.height() - 2) == background;
+        shot.image = now;
+        return drawn;
+    }));
     for (const QWidget* widget : window.findChildren<QWidget*>()) {
         if (widget->isVisible() && (showsText(widget) || !widget->objectName().isEmpty())) {
             const QString key = keyOf(widget, &window);

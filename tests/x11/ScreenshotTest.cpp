@@ -39,28 +39,38 @@ TEST(Screenshot, CalendarOf19February2000ShowsItsColours) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&calendar));
     calendar.Timer2_Timer();
     ASSERT_TRUE(QTest::qWaitFor([&] { return calendar.calendarFrame()->isVisible(); }));
-    QTest::qWait(300); // let the X server draw the frame
 
     QWidget* client = calendar.centralWidget();
     const QPoint origin = client->mapToGlobal(QPoint(0, 0));
     QScreen* screen = calendar.screen();
     const qreal ratio = screen->devicePixelRatio();
-    const QImage shot =
-        screen->grabWindow(0, origin.x(), origin.y(), client->width(), client->height())
+    auto grab = [&] {
+        return screen->grabWindow(0, origin.x(), origin.y(), client->width(), client->height())
             .toImage()
             .scaled(client->size());
+    };
+    auto cellRect = [&](int index) {
+        auto* label = calendar.findChild<QLabel*>(QStringLiteral("LabelDate2_%1").arg(index));
+        return QRect(label->mapTo(client, QPoint(0, 0)), label->size());
+    };
+    const QRect today = cellRect(21);
+    // The X server draws in its own time: wait until today's yellow is on the
+    // screen and two grabs in a row agree.
+    QImage shot;
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        const QImage now = grab();
+        const bool drawn =
+            now == shot && now.size() == client->size() &&
+            now.pixelColor(today.left() + 3, today.bottom() - 1) == QColor(255, 255, 0);
+        shot = now;
+        return drawn;
+    }));
     if (const QByteArray path = qgetenv("MOQ_SCREENSHOT"); !path.isEmpty()) {
         shot.save(QString::fromLocal8Bit(path));
     }
     ASSERT_EQ(shot.size(), client->size()) << ratio;
 
-    auto cellRect = [&](int index) {
-        auto* label = calendar.findChild<QLabel*>(QStringLiteral("LabelDate2_%1").arg(index));
-        return QRect(label->mapTo(client, QPoint(0, 0)), label->size());
-    };
-
     // The 19th, a Saturday in cell 21, is yellow where no digit is drawn.
-    const QRect today = cellRect(21);
     EXPECT_EQ(shot.pixelColor(today.left() + 3, today.bottom() - 1), QColor(255, 255, 0));
     // Another cell is white.
     const QRect other = cellRect(20);
