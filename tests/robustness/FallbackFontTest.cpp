@@ -13,6 +13,7 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
+#include <QListWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -72,6 +73,30 @@ TEST(WithoutJapaneseFonts, BothWindowsStartAndDrawTheirDigitsInAFallbackFont) {
     shell.showConverter();
     ASSERT_NE(shell.converter(), nullptr);
     EXPECT_TRUE(QTest::qWaitForWindowExposed(shell.converter()));
+}
+
+// Also run with a configuration of no font at all, where nothing can be
+// measured or drawn: the windows still come up with their texts.
+TEST(WithoutAnyFont, BothWindowsStartShowingTheirTexts) {
+    FakeClock clock({{2000, 2, 19}, 10, 0, 0});
+    Shell shell(clock);
+    shell.start();
+    Form1& calendar = *shell.calendar();
+    calendar.Timer2_Timer();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&calendar));
+    EXPECT_TRUE(calendar.calendarFrame()->isVisible());
+    const CalendarProbe probe(calendar);
+    EXPECT_EQ(probe.title(), QStringLiteral("2000年2月19日"));
+    EXPECT_EQ(probe.cell(21)->text(), QStringLiteral("19"));
+
+    shell.showConverter();
+    ASSERT_NE(shell.converter(), nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(shell.converter()));
+    EXPECT_FALSE(calendar.isVisible());
+    EXPECT_EQ(shell.converter()->windowTitle(), QStringLiteral("MOQ-ザビロ-"));
+    auto* list1 = shell.converter()->findChild<QListWidget*>(QStringLiteral("List1"));
+    ASSERT_NE(list1, nullptr);
+    EXPECT_EQ(list1->item(0)->text(), QStringLiteral("2020"));
 }
 
 } // namespace
