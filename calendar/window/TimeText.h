@@ -8,11 +8,11 @@
 
 namespace moq {
 
-// The time of day in the system's own format: hours, minutes and seconds,
-// without date or time zone.
 // A time format less its time-zone field and what sets that field apart.
 QString TimeFormatWithoutZone(const QString& format);
 
+// The time of day in the system's own format: hours, minutes and seconds,
+// without date or time zone.
 QString TimeText(const LocalDateTime& now, const QLocale& locale = QLocale::system());
 
 } // namespace moq
