@@ -2,9 +2,12 @@
 // GoogleTest main for window tests: one QApplication set up as the program's.
 #include "shell/Fonts.h"
 #include "shell/Translations.h"
+#include "widgets/DesignedLook.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
@@ -14,7 +17,9 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    const bool styleNamed = moq::styleNamedByUser(argc, argv, std::getenv("QT_STYLE_OVERRIDE"));
     QApplication app(argc, argv);
+    moq::installDesignedLook(styleNamed); // as the program does
     QApplication::setFont(moq::designFont(9));
     QApplication::setQuitOnLastWindowClosed(false);
     moq::installJapaneseTranslations(app);
