@@ -17,6 +17,10 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    // As the program does: no GTK accessibility bridge beside Qt's.
+    if (!qEnvironmentVariableIsSet("NO_AT_BRIDGE")) {
+        qputenv("NO_AT_BRIDGE", "1");
+    }
     const bool styleNamed = moq::styleNamedByUser(argc, argv, std::getenv("QT_STYLE_OVERRIDE"));
     QApplication app(argc, argv);
     moq::installDesignedLook(styleNamed); // as the program does
