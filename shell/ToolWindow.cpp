@@ -1,14 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include "shell/ToolWindow.h"
 
+#include "shell/Fonts.h"
 #include "shell/Shell.h"
 #include "shell/Twips.h"
+#include "widgets/ScreenPlacement.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <QScreen>
+#include <QWindow>
 
 namespace moq {
 
@@ -17,6 +21,9 @@ ToolWindow::ToolWindow(Shell& shell, const Design& design, std::function<void()>
                                Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                Qt::WindowCloseButtonHint),
       shell_(shell), client_(new QWidget(this)), versionName_(design.versionName) {
+    // Set on the window, not the application: a desktop theme replaces the
+    // application's font after start-up.
+    setFont(designFont(9));
     setWindowTitle(design.caption);
     buildMenuBar(design, std::move(switchMenuClick));
 
@@ -42,6 +49,7 @@ void ToolWindow::buildMenuBar(const Design& design, std::function<void()> switch
 
     QMenu* filemenu = bar->addMenu(QStringLiteral("ファイル"));
     filemenu->setObjectName(QStringLiteral("filemenu"));
+    filemenu->setFont(designFont(9)); // a popup takes no font from its window
     QAction* endmenu = filemenu->addAction(QStringLiteral("END"));
     endmenu->setObjectName(QStringLiteral("endmenu"));
     connect(endmenu, &QAction::triggered, this, [this] { endmenu_Click(); });
@@ -52,6 +60,7 @@ void ToolWindow::buildMenuBar(const Design& design, std::function<void()> switch
 
     QMenu* helpmenu = bar->addMenu(QStringLiteral("ヘルプ"));
     helpmenu->setObjectName(QStringLiteral("helpmenu"));
+    helpmenu->setFont(designFont(9));
     QAction* indexmenu = helpmenu->addAction(QStringLiteral("目次"));
     indexmenu->setObjectName(QStringLiteral("indexmenu"));
     connect(indexmenu, &QAction::triggered, this, [this] { indexmenu_Click(); });
@@ -88,6 +97,49 @@ void ToolWindow::Form_Unload() {
 void ToolWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     Form_Unload();
+}
+
+void ToolWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (placement_ == Placement::NotShown) {
+        placement_ = Placement::AwaitingFrame;
+        placed_ = geometry();
+        windowHandle()->installEventFilter(this);
+        keepOnScreen();
+    }
+}
+
+void ToolWindow::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    if (placement_ == Placement::AwaitingFrame) {
+        keepOnScreen();
+    }
+}
+
+bool ToolWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Expose && watched == windowHandle() &&
+        placement_ == Placement::AwaitingFrame) {
+        keepOnScreen();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void ToolWindow::keepOnScreen() {
+    // On X the window manager adds the frame when it maps the window, and
+    // while it does the window may report passing positions: so the check
+    // is made on the place asked for, once at once and again as soon as the
+    // frame is known.
+    const QMargins margins = windowHandle()->frameMargins();
+    const QRect frame = placed_.marginsAdded(margins);
+    const QPoint inside = placedInside(frame, screen()->availableGeometry());
+    if (inside != frame.topLeft()) {
+        placed_.translate(inside - frame.topLeft());
+        setGeometry(placed_);
+    }
+    if (!margins.isNull()) {
+        placement_ = Placement::Placed;
+        windowHandle()->removeEventFilter(this);
+    }
 }
 
 void ToolWindow::keyPressEvent(QKeyEvent* event) {

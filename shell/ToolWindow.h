@@ -42,14 +42,24 @@ protected:
 
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    enum class Placement { NotShown, AwaitingFrame, Placed };
+
     void buildMenuBar(const Design& design, std::function<void()> switchMenuClick);
+    // At the designed place unless some of the window, frame included,
+    // would lie off the screen's available area.
+    void keepOnScreen();
 
     Shell& shell_;
     QWidget* client_;
     QString versionName_;
     bool unloaded_ = false;
+    Placement placement_ = Placement::NotShown;
+    QRect placed_; // where the window was put, without its frame
 };
 
 } // namespace moq

@@ -4,8 +4,11 @@
 #include "shell/Fonts.h"
 #include "shell/Shell.h"
 #include "shell/Translations.h"
+#include "widgets/DesignedLook.h"
 
 #include <QApplication>
+
+#include <cstdlib>
 
 int main(int argc, char* argv[]) {
     // For windows this small, X shared memory saves nothing and costs a
@@ -13,7 +16,17 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_XCB_NO_MITSHM")) {
         qputenv("QT_XCB_NO_MITSHM", "1");
     }
+    // A GTK platform theme loads GTK's accessibility bridge, which would put a
+    // second, empty MOQ on the accessibility bus; the program has no GTK
+    // windows.
+    if (!qEnvironmentVariableIsSet("NO_AT_BRIDGE")) {
+        qputenv("NO_AT_BRIDGE", "1");
+    }
+    const bool styleNamed = moq::styleNamedByUser(argc, argv, std::getenv("QT_STYLE_OVERRIDE"));
     QApplication app(argc, argv);
+    // A dark desktop theme's colours would leave texts unreadable on the
+    // designed backgrounds.
+    moq::installDesignedLook(styleNamed);
     QApplication::setApplicationName(QStringLiteral("MOQ"));
     QGuiApplication::setDesktopFileName(QStringLiteral("moq"));
     // Every window takes the program's icon from here.

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace moq {
 namespace {
 
@@ -54,8 +56,10 @@ void addLine(int number, const GridLine& line, QWidget* parent) {
     widget->setObjectName(QStringLiteral("Line%1").arg(number));
     const QPoint a = twipsPoint(line.x1, line.y1);
     const QPoint b = twipsPoint(line.x2, line.y2);
-    const QRect rect = QRect(a, b).normalized();
-    widget->setGeometry(rect.x(), rect.y(), std::max(rect.width(), 1), std::max(rect.height(), 1));
+    // Both end pixels belong to the line, whichever way it is written;
+    // QRect::normalized() would drop them for a line given right to left.
+    widget->setGeometry(QRect(QPoint(std::min(a.x(), b.x()), std::min(a.y(), b.y())),
+                              QPoint(std::max(a.x(), b.x()), std::max(a.y(), b.y()))));
     widget->setAttribute(Qt::WA_TransparentForMouseEvents);
     setColours(widget, widget->palette().color(QPalette::WindowText));
 }

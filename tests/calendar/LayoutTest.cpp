@@ -41,6 +41,35 @@ TEST_F(CalendarLayout, ControlsStandWhereDesigned) {
     }
 }
 
+TEST_F(CalendarLayout, EveryGridLineCoversThePixelsOfItsEndPoints) {
+    startOn(2000, 2, 19);
+    // In frame pixels, ends included: vertical lines at x = 32 + 40 k from
+    // y = 48 to 184 (Line7 to 208); horizontal ones at y = 64 + 24 r from
+    // x = 32 to 312, Line6 under the first two columns only. Line3 and Line6
+    // are written right to left.
+    const Placement lines[] = {
+        {"Line1", "Frame1_1", QRect(QPoint(272, 48), QPoint(272, 184))},
+        {"Line2", "Frame1_1", QRect(QPoint(232, 48), QPoint(232, 184))},
+        {"Line3", "Frame1_1", QRect(QPoint(32, 88), QPoint(312, 88))},
+        {"Line4", "Frame1_1", QRect(QPoint(32, 64), QPoint(312, 64))},
+        {"Line5", "Frame1_1", QRect(QPoint(192, 48), QPoint(192, 184))},
+        {"Line6", "Frame1_1", QRect(QPoint(32, 184), QPoint(112, 184))},
+        {"Line7", "Frame1_1", QRect(QPoint(72, 48), QPoint(72, 208))},
+        {"Line8", "Frame1_1", QRect(QPoint(112, 48), QPoint(112, 184))},
+        {"Line9", "Frame1_1", QRect(QPoint(152, 48), QPoint(152, 184))},
+        {"Line10", "Frame1_1", QRect(QPoint(32, 112), QPoint(312, 112))},
+        {"Line11", "Frame1_1", QRect(QPoint(32, 136), QPoint(312, 136))},
+        {"Line12", "Frame1_1", QRect(QPoint(32, 160), QPoint(312, 160))},
+    };
+    for (const Placement& p : lines) {
+        SCOPED_TRACE(p.name);
+        const QWidget* line = child(QString::fromLatin1(p.name));
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->parentWidget()->objectName(), QString::fromLatin1(p.parent));
+        EXPECT_EQ(line->geometry(), p.geometry);
+    }
+}
+
 TEST_F(CalendarLayout, HolidayCaptionStaysCentredAndInsideTheWindow) {
     startOn(2000, 2, 19);
     form->Timer2_Timer();

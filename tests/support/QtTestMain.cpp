@@ -2,9 +2,11 @@
 // GoogleTest main for window tests: one QApplication set up as the program's.
 #include "shell/Fonts.h"
 #include "shell/Translations.h"
+#include "widgets/DesignedLook.h"
 
 #include <QApplication>
 #include <QPalette>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -31,7 +33,13 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
+    // As the program does: no GTK accessibility bridge beside Qt's.
+    if (!qEnvironmentVariableIsSet("NO_AT_BRIDGE")) {
+        qputenv("NO_AT_BRIDGE", "1");
+    }
+    const bool styleNamed = moq::styleNamedByUser(argc, argv, std::getenv("QT_STYLE_OVERRIDE"));
     QApplication app(argc, argv);
+    moq::installDesignedLook(styleNamed); // as the program does
     QApplication::setFont(moq::designFont(9));
     QApplication::setQuitOnLastWindowClosed(false);
     moq::installJapaneseTranslations(app);

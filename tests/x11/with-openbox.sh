@@ -1,0 +1,18 @@
+#!/bin/sh
+# Runs a command with openbox managing the display, so windows get frames.
+openbox --sm-disable >/dev/null 2>&1 &
+wm=$!
+tries=0
+until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+    tries=$((tries + 1))
+    if [ "$tries" -gt 200 ]; then
+        echo "openbox did not start" >&2
+        kill "$wm"
+        exit 1
+    fi
+    sleep 0.05
+done
+"$@"
+status=$?
+kill "$wm"
+exit "$status"
