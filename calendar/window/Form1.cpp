@@ -3,8 +3,7 @@
 
 #include "calendar/model/Clock.h"
 #include "calendar/model/DateTexts.h"
-#include "calendar/model/FillCalendar.h"
-#include "calendar/model/MarkHolidays.h"
+#include "calendar/model/MonthPage.h"
 #include "calendar/window/AutoSizeLabel.h"
 #include "calendar/window/CaptionFrame.h"
 #include "calendar/window/TimeText.h"
@@ -69,24 +68,15 @@ void Form1::Form_Load() {
     enableRevealTimer();
     // The date is read once, so title, grid and holidays agree.
     const LocalDateTime now = clock_.now();
-    labelDate1_->setCaption(QString::fromStdString(TitleText(now.date)));
+    loadTodaysMonth(page_, now.date);
     labelTime_->setCaption(TimeText(now));
-
-    FillCalendar(grid_, CivilDate{now.date.year, now.date.month, 1});
-    const std::string today = std::to_string(now.date.day);
-    for (CellIndex i = 1; i <= kCellCount; ++i) {
-        if (grid_.cell(i).caption == today) {
-            grid_.cell(i).back = colours::yellow;
-        }
-    }
-    MarkHolidays(grid_, holidayCaption_, static_cast<std::int16_t>(now.date.month),
-                 HolidayPassMode::StartUp);
-    showModel();
+    showPage();
 }
 
-void Form1::showModel() {
-    cells_->show(grid_);
-    label8_->setCaption(QString::fromStdString(holidayCaption_));
+void Form1::showPage() {
+    labelDate1_->setCaption(QString::fromStdString(page_.title));
+    cells_->show(page_.grid);
+    label8_->setCaption(QString::fromStdString(page_.holidayCaption));
 }
 
 void Form1::Form_Resize() {

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "calendar/model/MonthGrid.h"
+#include "calendar/model/MonthPage.h"
 #include "calendar/window/CellLabels.h"
 #include "shell/ToolWindow.h"
 
 #include <array>
 #include <memory>
-#include <string>
 
 class QLabel;
 class QPushButton;
@@ -26,9 +25,6 @@ class Form1 : public ToolWindow {
 
 public:
     Form1(Shell& shell, const Clock& clock);
-
-    const MonthGrid& grid() const { return grid_; }
-    const std::string& holidayCaption() const { return holidayCaption_; }
 
     CaptionFrame* calendarFrame() const { return frame1_; }
     QTimer* revealTimer() const { return timer2_; }
@@ -54,11 +50,10 @@ protected:
 private:
     void buildCalendarFrame();
     void buildMonthFrame();
-    void showModel();
+    void showPage();
 
     const Clock& clock_;
-    MonthGrid grid_;
-    std::string holidayCaption_ = "祝日";
+    MonthPage page_;
 
     CaptionFrame* frame1_ = nullptr;
     CaptionFrame* frame2_ = nullptr;

@@ -100,9 +100,9 @@ void Form1::buildCalendarFrame() {
         addLine(number++, line, frame1_);
     }
 
-    label8_ =
-        new AutoSizeLabel(QString::fromStdString(holidayCaption_), twipsRect(2400, 3120, 495, 225),
-                          Qt::AlignHCenter, designFont(11.25, true, true), frame1_);
+    label8_ = new AutoSizeLabel(QString::fromStdString(page_.holidayCaption),
+                                twipsRect(2400, 3120, 495, 225), Qt::AlignHCenter,
+                                designFont(11.25, true, true), frame1_);
     label8_->setObjectName(QStringLiteral("Label8"));
     QPalette palette = label8_->palette();
     palette.setColor(QPalette::WindowText, QColor(128, 128, 128));

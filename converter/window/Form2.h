@@ -12,6 +12,7 @@ class QPushButton;
 namespace moq {
 
 class AutoSizeLabel;
+struct ConversionOutcome;
 class YearBox;
 class YearList;
 
@@ -38,6 +39,7 @@ private:
     void buildHistory();
     void chainTabOrder();
     void setText1(const std::string& text);
+    void writeConversion(const ConversionOutcome& outcome, YearBox& resultBox);
 
     AutoSizeLabel* label3_ = nullptr;
     AutoSizeLabel* label4_ = nullptr;
