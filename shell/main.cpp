@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "calendar/model/Clock.h"
 #include "shell/AppIcon.h"
-#include "shell/Fonts.h"
 #include "shell/Shell.h"
 #include "shell/Translations.h"
+#include "widgets/Fonts.h"
 
 #include <QApplication>
 

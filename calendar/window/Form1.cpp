@@ -4,11 +4,11 @@
 #include "calendar/model/Clock.h"
 #include "calendar/model/DateTexts.h"
 #include "calendar/model/MonthPage.h"
-#include "calendar/window/AutoSizeLabel.h"
-#include "calendar/window/CaptionFrame.h"
 #include "calendar/window/TimeText.h"
-#include "shell/Fonts.h"
 #include "shell/Shell.h"
+#include "widgets/AutoSizeLabel.h"
+#include "widgets/CaptionFrame.h"
+#include "widgets/Fonts.h"
 
 #include <QEvent>
 #include <QPushButton>

@@ -3,7 +3,7 @@
 
 #include "calendar/model/MonthPage.h"
 #include "calendar/window/CellLabels.h"
-#include "shell/ToolWindow.h"
+#include "widgets/ToolWindow.h"
 
 #include <array>
 #include <memory>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The calendar window's controls, placed as designed (twips).
-#include "calendar/window/AutoSizeLabel.h"
-#include "calendar/window/CaptionFrame.h"
 #include "calendar/window/Form1.h"
-#include "shell/Fonts.h"
-#include "shell/Twips.h"
+#include "widgets/AutoSizeLabel.h"
+#include "widgets/CaptionFrame.h"
+#include "widgets/Fonts.h"
+#include "widgets/Twips.h"
 
 #include <QLabel>
 #include <QPushButton>

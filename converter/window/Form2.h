@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "shell/ToolWindow.h"
+#include "widgets/ToolWindow.h"
 
 #include <string>
 

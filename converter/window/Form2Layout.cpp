@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The converter window's controls, placed as designed (twips).
-#include "calendar/window/AutoSizeLabel.h"
 #include "converter/model/StartUpNotice.h"
 #include "converter/model/YearLists.h"
 #include "converter/window/Form2.h"
 #include "converter/window/YearBox.h"
 #include "converter/window/YearList.h"
-#include "shell/Fonts.h"
-#include "shell/Twips.h"
+#include "widgets/AutoSizeLabel.h"
+#include "widgets/Fonts.h"
+#include "widgets/Twips.h"
 
 #include <QCheckBox>
 #include <QPlainTextEdit>

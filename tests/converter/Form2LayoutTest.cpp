@@ -4,8 +4,8 @@
 
 #include "converter/model/StartUpNotice.h"
 #include "converter/model/YearLists.h"
-#include "shell/Fonts.h"
-#include "shell/Twips.h"
+#include "widgets/Fonts.h"
+#include "widgets/Twips.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -2,11 +2,11 @@
 // What a keyboard user and a screen reader get: the converter's tab order,
 // and every text of both windows exposed as the text it shows.
 #include "FakeClock.h"
-#include "calendar/window/CaptionFrame.h"
 #include "calendar/window/Form1.h"
 #include "converter/window/Form2.h"
 #include "shell/Shell.h"
 #include "support/ConverterProbe.h"
+#include "widgets/CaptionFrame.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -4,12 +4,12 @@
 // back. The title, the grid and the yellow cell keep the day they were made
 // on; only the clock and a caption computed later move on.
 #include "FakeClock.h"
-#include "calendar/window/CaptionFrame.h"
 #include "calendar/window/Form1.h"
 #include "calendar/window/TimeText.h"
 #include "shell/Shell.h"
 #include "support/CalendarProbe.h"
 #include "support/ReferenceCalendar.h"
+#include "widgets/CaptionFrame.h"
 
 #include <QPushButton>
 #include <QTest>

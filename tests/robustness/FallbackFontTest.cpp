@@ -2,12 +2,12 @@
 // Run with a font configuration that has no Japanese font: the program still
 // starts and shows its windows in whatever font the system falls back to.
 #include "FakeClock.h"
-#include "calendar/window/CaptionFrame.h"
 #include "calendar/window/Form1.h"
 #include "converter/window/Form2.h"
-#include "shell/Fonts.h"
 #include "shell/Shell.h"
 #include "support/CalendarProbe.h"
+#include "widgets/CaptionFrame.h"
+#include "widgets/Fonts.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

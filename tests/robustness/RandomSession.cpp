@@ -3,11 +3,11 @@
 // system, and the checks after every step.
 #include "RandomSession.h"
 
-#include "calendar/window/CaptionFrame.h"
 #include "calendar/window/Form1.h"
 #include "calendar/window/TimeText.h"
 #include "converter/window/Form2.h"
 #include "support/Events.h"
+#include "widgets/CaptionFrame.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>

@@ -3,7 +3,7 @@
 // what it shows while hidden.
 #include "ShellFixture.h"
 
-#include "calendar/window/CaptionFrame.h"
+#include "widgets/CaptionFrame.h"
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // GoogleTest main for window tests: one QApplication set up as the program's.
-#include "shell/Fonts.h"
 #include "shell/Translations.h"
+#include "widgets/Fonts.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 #include "calendar/window/Form1.h"
 #include "shell/Shell.h"
 
-#include "calendar/window/CaptionFrame.h"
+#include "widgets/CaptionFrame.h"
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>

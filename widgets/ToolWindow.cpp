@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include "shell/ToolWindow.h"
+#include "widgets/ToolWindow.h"
 
 #include "shell/Shell.h"
-#include "shell/Twips.h"
+#include "widgets/Twips.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
