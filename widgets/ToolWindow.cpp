@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "widgets/ToolWindow.h"
 
-#include "shell/Shell.h"
 #include "widgets/Twips.h"
 
 #include <QCloseEvent>
@@ -12,11 +11,11 @@
 
 namespace moq {
 
-ToolWindow::ToolWindow(Shell& shell, const Design& design, std::function<void()> switchMenuClick)
+ToolWindow::ToolWindow(const Design& design, std::function<void()> switchMenuClick)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                Qt::WindowCloseButtonHint),
-      shell_(shell), client_(new QWidget(this)), versionName_(design.versionName) {
+      client_(new QWidget(this)), versionName_(design.versionName) {
     setWindowTitle(design.caption);
     buildMenuBar(design, std::move(switchMenuClick));
 
@@ -61,7 +60,7 @@ void ToolWindow::buildMenuBar(const Design& design, std::function<void()> switch
 }
 
 void ToolWindow::endmenu_Click() {
-    shell_.end();
+    emit endRequested();
 }
 
 void ToolWindow::indexmenu_Click() {
@@ -73,7 +72,7 @@ void ToolWindow::indexmenu_Click() {
 }
 
 void ToolWindow::vermenu_Click() {
-    shell_.showVersion(this, versionName_);
+    emit versionRequested(versionName_);
 }
 
 void ToolWindow::Form_Unload() {
@@ -82,7 +81,6 @@ void ToolWindow::Form_Unload() {
     }
     unloaded_ = true;
     emit unloaded();
-    shell_.formUnloaded(*this);
 }
 
 void ToolWindow::closeEvent(QCloseEvent* event) {
@@ -92,7 +90,7 @@ void ToolWindow::closeEvent(QCloseEvent* event) {
 
 void ToolWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-        shell_.openHelp();
+        emit helpRequested();
         event->accept();
         return;
     }

@@ -5,7 +5,6 @@
 #include "calendar/model/DateTexts.h"
 #include "calendar/model/MonthPage.h"
 #include "calendar/window/TimeText.h"
-#include "shell/Shell.h"
 #include "widgets/AutoSizeLabel.h"
 #include "widgets/CaptionFrame.h"
 #include "widgets/Fonts.h"
@@ -25,8 +24,8 @@ ToolWindow::Design design() {
 
 } // namespace
 
-Form1::Form1(Shell& shell, const Clock& clock)
-    : ToolWindow(shell, design(), [this] { henmenu_Click(); }), clock_(clock) {
+Form1::Form1(const Clock& clock)
+    : ToolWindow(design(), [this] { henmenu_Click(); }), clock_(clock) {
     setObjectName(QStringLiteral("Form1"));
     clientArea()->setFont(designFont(8.25));
 
@@ -96,11 +95,11 @@ void Form1::Timer2_Timer() {
 }
 
 void Form1::henmenu_Click() {
-    shell().showConverter();
+    emit converterRequested();
 }
 
 void Form1::Command1_Click() {
-    shell().end();
+    emit endRequested();
 }
 
 void Form1::changeEvent(QEvent* event) {

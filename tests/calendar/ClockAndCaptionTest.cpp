@@ -42,11 +42,11 @@ TEST_F(CalendarClock, StartsWithTheTimeOfTheStartAndFollowsTheClockAtEachTick) {
     expectTime(text("labelTime"), 13, 5, 8);
 
     clock.advanceSeconds(1);
-    form->Timer1_Timer();
+    tick(form->clockTimer());
     expectTime(text("labelTime"), 13, 5, 9);
 
     clock.set(2000, 2, 19, 7, 42, 30);
-    form->Timer1_Timer();
+    tick(form->clockTimer());
     expectTime(text("labelTime"), 7, 42, 30);
 }
 
@@ -99,7 +99,7 @@ TEST_F(MinimisedCaption, IsReadFromTheClockWhenMinimisedAndThenKept) {
     form->showMinimized();
     EXPECT_EQ(form->windowTitle(), QStringLiteral("3/5(日)"));
     clock.set(2000, 3, 6);
-    form->Timer1_Timer();
+    tick(form->clockTimer());
     EXPECT_EQ(form->windowTitle(), QStringLiteral("3/5(日)"));
 }
 

@@ -4,6 +4,7 @@
 // back. The title, the grid and the yellow cell keep the day they were made
 // on; only the clock and a caption computed later move on.
 #include "FakeClock.h"
+#include "Tick.h"
 #include "calendar/window/Form1.h"
 #include "calendar/window/TimeText.h"
 #include "shell/Shell.h"
@@ -25,14 +26,16 @@ constexpr char16_t kCaption[] = u"MOQ-ポムリ-";
 // The calendar started on a given day, its frame revealed.
 class RunningCalendar {
 public:
-    explicit RunningCalendar(const LocalDateTime& start) : clock(start) { form().Timer2_Timer(); }
+    explicit RunningCalendar(const LocalDateTime& start) : clock(start) {
+        test::tick(form().revealTimer());
+    }
 
     Form1& form() const { return *shell.calendar(); }
 
     void tick(int seconds) {
         for (int k = 0; k < seconds; ++k) {
             clock.advanceSeconds(1);
-            form().Timer1_Timer();
+            test::tick(form().clockTimer());
         }
     }
 
@@ -195,7 +198,7 @@ TEST_P(ClockSetBack, NextTickShowsTheNewTimeAndNothingElseChanges) {
     const QString clockBefore = calendar.probe.clock();
 
     calendar.clock.set(GetParam().to);
-    calendar.form().Timer1_Timer();
+    tick(calendar.form().clockTimer());
 
     EXPECT_EQ(calendar.probe.clock(), TimeText(GetParam().to));
     EXPECT_NE(calendar.probe.clock(), clockBefore);

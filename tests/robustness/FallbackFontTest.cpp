@@ -2,6 +2,7 @@
 // Run with a font configuration that has no Japanese font: the program still
 // starts and shows its windows in whatever font the system falls back to.
 #include "FakeClock.h"
+#include "Tick.h"
 #include "calendar/window/Form1.h"
 #include "converter/window/Form2.h"
 #include "shell/Shell.h"
@@ -48,7 +49,7 @@ TEST(WithoutJapaneseFonts, BothWindowsStartAndDrawTheirDigitsInAFallbackFont) {
     Shell shell(clock);
     shell.start();
     Form1& calendar = *shell.calendar();
-    calendar.Timer2_Timer();
+    tick(calendar.revealTimer());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&calendar));
 
     const CalendarProbe probe(calendar);

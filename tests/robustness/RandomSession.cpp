@@ -2,6 +2,7 @@
 // The random session: its start, its steps on the calendar and the window
 // system, and the checks after every step.
 #include "RandomSession.h"
+#include "Tick.h"
 
 #include "calendar/window/Form1.h"
 #include "calendar/window/TimeText.h"
@@ -209,7 +210,7 @@ bool RandomSession::tickClock() {
     clock_.advanceSeconds(1);
     note("Timer1 tick");
     Form1& calendar = *shell_.calendar();
-    calendar.Timer1_Timer();
+    tick(calendar.clockTimer());
     if (calendar_->clock() != TimeText(clock_.now())) {
         return fail("the clock shows " + calendar_->clock().toStdString());
     }
@@ -219,7 +220,7 @@ bool RandomSession::tickClock() {
 bool RandomSession::tickReveal() {
     note("Timer2 tick");
     Form1& calendar = *shell_.calendar();
-    calendar.Timer2_Timer();
+    tick(calendar.revealTimer());
     if (!calendar.calendarFrame()->isVisibleTo(&calendar)) {
         return fail("the reveal tick leaves the calendar hidden");
     }

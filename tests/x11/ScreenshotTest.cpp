@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The calendar on a real X display, read back from a screenshot.
 #include "FakeClock.h"
+#include "Tick.h"
 #include "calendar/window/Form1.h"
 #include "shell/Shell.h"
 
@@ -37,7 +38,7 @@ TEST(Screenshot, CalendarOf19February2000ShowsItsColours) {
     shell.start();
     Form1& calendar = *shell.calendar();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&calendar));
-    calendar.Timer2_Timer();
+    tick(calendar.revealTimer());
     ASSERT_TRUE(QTest::qWaitFor([&] { return calendar.calendarFrame()->isVisible(); }));
     QTest::qWait(300); // let the X server draw the frame
 
