@@ -14,7 +14,7 @@ namespace {
 
 std::vector<int> list1Years() {
     std::vector<int> years;
-    for (const moq::YearListItem& item : moq::List1Items()) {
+    for (const moq::YearListItem& item : moq::list1Items()) {
         years.push_back(std::stoi(item.text));
     }
     return years;
@@ -22,7 +22,7 @@ std::vector<int> list1Years() {
 
 std::vector<int> list2Years() {
     std::vector<int> years;
-    for (const moq::YearListItem& item : moq::List2Items()) {
+    for (const moq::YearListItem& item : moq::list2Items()) {
         years.push_back(item.itemData);
     }
     return years;

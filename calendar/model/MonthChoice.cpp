@@ -10,10 +10,10 @@ std::optional<MonthChoice> chooseMonth(const CivilDate& today, int month) {
         return std::nullopt;
     }
     if (month == today.month) {
-        return MonthChoice{{today.year, month, 1}, TitleText(today), today.day};
+        return MonthChoice{{today.year, month, 1}, titleText(today), today.day};
     }
     const int year = month > today.month ? today.year : today.year + 1;
-    return MonthChoice{{year, month, 1}, MonthTitleText(year, month), std::nullopt};
+    return MonthChoice{{year, month, 1}, monthTitleText(year, month), std::nullopt};
 }
 
 } // namespace moq

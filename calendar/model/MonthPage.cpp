@@ -12,7 +12,7 @@
 namespace moq {
 
 void loadTodaysMonth(MonthPage& page, const CivilDate& today) {
-    page.title = TitleText(today);
+    page.title = titleText(today);
     FillCalendar(page.grid, CivilDate{today.year, today.month, 1});
     markToday(page.grid, today.day, HolidayPassMode::StartUp);
     MarkHolidays(page.grid, page.holidayCaption, static_cast<std::int16_t>(today.month),

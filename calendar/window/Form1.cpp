@@ -68,7 +68,7 @@ void Form1::Form_Load() {
     // The date is read once, so title, grid and holidays agree.
     const LocalDateTime now = clock_.now();
     loadTodaysMonth(page_, now.date);
-    labelTime_->setCaption(TimeText(now));
+    labelTime_->setCaption(timeText(now));
     showPage();
 }
 
@@ -80,14 +80,14 @@ void Form1::showPage() {
 
 void Form1::Form_Resize() {
     if (isMinimized()) {
-        setWindowTitle(QString::fromStdString(MinimisedCaption(clock_.now().date)));
+        setWindowTitle(QString::fromStdString(minimisedCaption(clock_.now().date)));
     } else {
         setWindowTitle(QStringLiteral("MOQ-ポムリ-"));
     }
 }
 
 void Form1::Timer1_Timer() {
-    labelTime_->setCaption(TimeText(clock_.now()));
+    labelTime_->setCaption(timeText(clock_.now()));
 }
 
 void Form1::Timer2_Timer() {

@@ -46,7 +46,7 @@ QString formatWithoutZone(const QString& format) {
 
 } // namespace
 
-QString TimeText(const LocalDateTime& now, const QLocale& locale) {
+QString timeText(const LocalDateTime& now, const QLocale& locale) {
     const QTime time(now.hour, now.minute, now.second);
     return locale.toString(time, formatWithoutZone(locale.timeFormat(QLocale::LongFormat)));
 }

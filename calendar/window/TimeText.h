@@ -10,6 +10,6 @@ namespace moq {
 
 // The time of day in the system's own format: hours, minutes and seconds,
 // without date or time zone.
-QString TimeText(const LocalDateTime& now, const QLocale& locale = QLocale::system());
+QString timeText(const LocalDateTime& now, const QLocale& locale = QLocale::system());
 
 } // namespace moq

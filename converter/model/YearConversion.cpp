@@ -32,7 +32,7 @@ ConversionOutcome convertYear(ConversionDirection direction, const ConversionReq
         }
         return {resultOf(direction, year), true, std::string()};
     }
-    if (!HasSchoolHistory(year)) {
+    if (!hasSchoolHistory(year)) {
         return {std::nullopt, false, HistoryNoticeText(direction)};
     }
     return {resultOf(direction, year), true, SchoolHistoryText(year)};

@@ -65,7 +65,7 @@ class ClockText : public ::testing::TestWithParam<LocaleCase> {};
 TEST_P(ClockText, TheLocalesTimeWithoutZoneOrItsPunctuation) {
     const LocaleCase& c = GetParam();
     const QString shown =
-        TimeText({{2000, 2, 19}, 13, 5, 8}, QLocale(QString::fromLatin1(c.locale)));
+        timeText({{2000, 2, 19}, 13, 5, 8}, QLocale(QString::fromLatin1(c.locale)));
     EXPECT_EQ(shown, QString::fromUtf8(c.shown));
 }
 

@@ -95,7 +95,7 @@ TEST_F(Form2Click, FocusAloneChoosesNothing) {
     EXPECT_EQ(selectedRow(list2), -1);
     EXPECT_TRUE(text2->text().isEmpty());
     EXPECT_TRUE(text3->text().isEmpty());
-    EXPECT_EQ(text1->toPlainText(), shown(StartUpNoticeText()));
+    EXPECT_EQ(text1->toPlainText(), shown(startUpNoticeText()));
 }
 
 struct BoxCase {

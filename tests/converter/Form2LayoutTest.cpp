@@ -91,14 +91,14 @@ TEST_F(Form2Layout, StartsWithNothingChosenAndTheNoticeShowing) {
     EXPECT_TRUE(text3->text().isEmpty());
     EXPECT_EQ(check1->checkState(), Qt::Unchecked);
     EXPECT_FALSE(check1->isTristate());
-    EXPECT_EQ(text1->toPlainText(), shown(StartUpNoticeText()));
+    EXPECT_EQ(text1->toPlainText(), shown(startUpNoticeText()));
     EXPECT_TRUE(text1->toPlainText().endsWith(QStringLiteral("ご覧下さい\n")));
     EXPECT_EQ(form->focusWidget(), list1);
 }
 
 TEST_F(Form2Layout, ListsHoldTheYearItemsUnsorted) {
-    const std::pair<QListWidget*, std::vector<YearListItem>> lists[] = {{list1, List1Items()},
-                                                                        {list2, List2Items()}};
+    const std::pair<QListWidget*, std::vector<YearListItem>> lists[] = {{list1, list1Items()},
+                                                                        {list2, list2Items()}};
     for (const auto& [list, items] : lists) {
         EXPECT_FALSE(list->isSortingEnabled());
         EXPECT_EQ(list->selectionMode(), QAbstractItemView::SingleSelection);
@@ -120,7 +120,7 @@ TEST_F(Form2Layout, TabWalksTheDesignedOrderThroughTheHistoryBox) {
         ASSERT_NE(QApplication::focusWidget(), nullptr);
         EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(next));
     }
-    EXPECT_EQ(text1->toPlainText(), shown(StartUpNoticeText())); // no tab typed into it
+    EXPECT_EQ(text1->toPlainText(), shown(startUpNoticeText())); // no tab typed into it
 }
 
 } // namespace

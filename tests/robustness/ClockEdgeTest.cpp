@@ -88,7 +88,7 @@ TEST_P(RunAcross, KeepsTheStartDayWhileTheClockAndALaterCaptionMoveOn) {
     form.showNormal();
     EXPECT_EQ(form.windowTitle(), QString::fromUtf16(kCaption));
 
-    EXPECT_EQ(calendar.probe.clock(), TimeText(change.after));
+    EXPECT_EQ(calendar.probe.clock(), timeText(change.after));
     EXPECT_EQ(calendar.startDayMismatch(change.start.date), "");
     EXPECT_TRUE(form.calendarFrame()->isVisible());
 
@@ -200,7 +200,7 @@ TEST_P(ClockSetBack, NextTickShowsTheNewTimeAndNothingElseChanges) {
     calendar.clock.set(GetParam().to);
     tick(calendar.form().clockTimer());
 
-    EXPECT_EQ(calendar.probe.clock(), TimeText(GetParam().to));
+    EXPECT_EQ(calendar.probe.clock(), timeText(GetParam().to));
     EXPECT_NE(calendar.probe.clock(), clockBefore);
     EXPECT_EQ(calendar.probe.snapshot(), before);
     EXPECT_EQ(calendar.startDayMismatch({2000, 3, 1}), "");

@@ -211,7 +211,7 @@ bool RandomSession::tickClock() {
     note("Timer1 tick");
     Form1& calendar = *shell_.calendar();
     tick(calendar.clockTimer());
-    if (calendar_->clock() != TimeText(clock_.now())) {
+    if (calendar_->clock() != timeText(clock_.now())) {
         return fail("the clock shows " + calendar_->clock().toStdString());
     }
     return true;
