@@ -51,10 +51,10 @@ private:
     void formUnloaded(const ToolWindow& window);
 
     const Clock& clock_;
-    std::unique_ptr<Form1> calendar_;
-    std::unique_ptr<Form2> converter_;
-    std::unique_ptr<HelpWindow> help_;
-    QStringList helpFiles_;
+    std::unique_ptr<Form1> calendar_;  // loaded at start, or on return from the converter
+    std::unique_ptr<Form2> converter_; // loaded when first asked for
+    std::unique_ptr<HelpWindow> help_; // opened by the first F1
+    QStringList helpFiles_;            // where MOQ.hlp is looked for, in order
     bool ended_ = false;
 };
 

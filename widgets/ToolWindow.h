@@ -47,9 +47,9 @@ private:
     void indexmenu_Click();
     void vermenu_Click();
 
-    QWidget* client_;
-    QString versionName_;
-    bool unloaded_ = false;
+    QWidget* client_;       // the fixed-size client area below the menu bar
+    QString versionName_;   // the first word of this window's version box
+    bool unloaded_ = false; // the unload step has run
 };
 
 } // namespace moq
