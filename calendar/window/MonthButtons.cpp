@@ -17,11 +17,8 @@ void Form1::cmdMonth_Click(int Index) {
     hideCalendarFrame();
     enableRevealTimer();
 
-    bool ok = false;
-    const int m = button->text().toInt(&ok);
-    if (!ok || m < 1 || m > 12) {
-        return;
-    }
+    // A caption that is no month (0 when no number) changes nothing.
+    const int m = button->text().toInt();
     showButtonMonth(page_, clock_.now().date, m);
     showPage();
 }
