@@ -5,7 +5,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash dev/deps.sh $(cat dev/packages-build.txt dev/packages-test.txt)
 bash dev/check-format.sh
-cmake -S . -B build-tests -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMOQ_WARNINGS_AS_ERRORS=ON
+# The benchmarks are built, so they keep compiling, and not run.
+cmake -S . -B build-tests -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMOQ_WARNINGS_AS_ERRORS=ON \
+    -DMOQ_BUILD_BENCHMARKS=ON
 cmake --build build-tests -j"$(nproc)"
 (cd build-tests && ctest --output-on-failure -j"$(nproc)")
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "shell/HelpWindow.h"
 
-#include "shell/Fonts.h"
+#include "widgets/Fonts.h"
 
 #include <QFile>
 #include <QScrollBar>

@@ -21,7 +21,7 @@ public:
     QTextBrowser* browser() const { return browser_; }
 
 private:
-    QTextBrowser* browser_;
+    QTextBrowser* browser_; // MOQ.hlp, or the note that it was not found
 };
 
 } // namespace moq

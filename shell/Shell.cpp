@@ -22,19 +22,35 @@ void Shell::start() {
 
 Form1& Shell::loadCalendar() {
     if (!calendar_) {
-        calendar_ = std::make_unique<Form1>(*this, clock_);
+        calendar_ = std::make_unique<Form1>(clock_);
+        connectRequests(*calendar_);
+        connect(calendar_.get(), &Form1::converterRequested, this, &Shell::showConverter);
     }
     return *calendar_;
+}
+
+Form2& Shell::loadConverter() {
+    if (!converter_) {
+        converter_ = std::make_unique<Form2>();
+        connectRequests(*converter_);
+        connect(converter_.get(), &Form2::calendarRequested, this, &Shell::showCalendar);
+    }
+    return *converter_;
+}
+
+void Shell::connectRequests(ToolWindow& window) {
+    connect(&window, &ToolWindow::endRequested, this, &Shell::end);
+    connect(&window, &ToolWindow::helpRequested, this, &Shell::openHelp);
+    connect(&window, &ToolWindow::versionRequested, this,
+            [this, &window](const QString& windowName) { showVersion(&window, windowName); });
+    connect(&window, &ToolWindow::unloaded, this, [this, &window] { formUnloaded(window); });
 }
 
 void Shell::showConverter() {
     if (calendar_) {
         calendar_->hide();
     }
-    if (!converter_) {
-        converter_ = std::make_unique<Form2>(*this);
-    }
-    converter_->show();
+    loadConverter().show();
 }
 
 void Shell::showCalendar() {
@@ -63,7 +79,7 @@ void Shell::end() {
     emit ended();
 }
 
-void Shell::formUnloaded(ToolWindow& window) {
+void Shell::formUnloaded(const ToolWindow& window) {
     ToolWindow* other = nullptr;
     if (&window == calendar_.get()) {
         other = converter_.get();
@@ -84,7 +100,7 @@ void Shell::openHelp() {
 }
 
 void Shell::showVersion(QWidget* parent, const QString& windowName) {
-    const std::string text = VersionText(windowName.toStdString(), MOQ_AUTHOR, MOQ_HOMEPAGE);
+    const std::string text = versionText(windowName.toStdString(), MOQ_AUTHOR, MOQ_HOMEPAGE);
     QMessageBox box(parent);
     box.setObjectName(QStringLiteral("versionBox"));
     box.setWindowTitle(QStringLiteral("バージョン情報"));

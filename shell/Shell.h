@@ -15,7 +15,8 @@ class HelpWindow;
 class ToolWindow;
 
 // Holds the two tool windows of the process, one shown at a time: start,
-// switching, the end of the program, help and the version box.
+// switching, the end of the program, help and the version box. The windows
+// ask for these by signal; the shell makes them and connects them.
 class Shell : public QObject {
     Q_OBJECT
 
@@ -33,7 +34,6 @@ public:
     void showConverter(); // the calendar's ザビロ
     void showCalendar();  // the converter's ポムリ
     void end();           // END and 終了: no window's unload step runs
-    void formUnloaded(ToolWindow& window);
     void openHelp();
     void showVersion(QWidget* parent, const QString& windowName);
 
@@ -46,12 +46,15 @@ signals:
 
 private:
     Form1& loadCalendar();
+    Form2& loadConverter();
+    void connectRequests(ToolWindow& window);
+    void formUnloaded(const ToolWindow& window);
 
     const Clock& clock_;
-    std::unique_ptr<Form1> calendar_;
-    std::unique_ptr<Form2> converter_;
-    std::unique_ptr<HelpWindow> help_;
-    QStringList helpFiles_;
+    std::unique_ptr<Form1> calendar_;  // loaded at start, or on return from the converter
+    std::unique_ptr<Form2> converter_; // loaded when first asked for
+    std::unique_ptr<HelpWindow> help_; // opened by the first F1
+    QStringList helpFiles_;            // where MOQ.hlp is looked for, in order
     bool ended_ = false;
 };
 

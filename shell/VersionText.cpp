@@ -3,7 +3,7 @@
 
 namespace moq {
 
-std::string VersionText(std::string_view windowName, std::string_view author,
+std::string versionText(std::string_view windowName, std::string_view author,
                         std::string_view homepage) {
     std::string text(windowName);
     text += "　　Version 1.30\r\n\r\n制作者　";

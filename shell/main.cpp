@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "calendar/model/Clock.h"
 #include "shell/AppIcon.h"
-#include "shell/Fonts.h"
 #include "shell/Shell.h"
 #include "shell/Translations.h"
 #include "widgets/DesignedLook.h"
+#include "widgets/Fonts.h"
 
 #include <QApplication>
 

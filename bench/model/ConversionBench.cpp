@@ -1,10 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The model work of the converter's two commands, as Command1_Click and
-// Command2_Click do it, for every year the lists offer, with and without the
-// school history. No widgets.
-#include "converter/model/ConversionDirection.h"
-#include "converter/model/EraYear.h"
-#include "converter/model/SchoolHistory.h"
+// The model work of the converter's two commands, the function
+// Command1_Click and Command2_Click call, for every year the lists offer,
+// with and without the school history. No widgets.
+#include "converter/model/YearConversion.h"
 #include "converter/model/YearLists.h"
 
 #include <benchmark/benchmark.h>
@@ -14,43 +12,9 @@
 
 namespace {
 
-struct Result {
-    std::string text1; // the history box
-    std::string year;  // Text3 or Text2
-};
-
-// 西暦→年号 for year (a List1 item's text read as a number).
-void westernToEra(int year, bool history, Result& out) {
-    if (!history) {
-        out.text1.clear();
-    } else if (moq::HasSchoolHistory(year)) {
-        out.text1 = moq::SchoolHistoryText(year);
-    } else {
-        out.text1 = moq::HistoryNoticeText(moq::ConversionDirection::WesternToEra);
-        return;
-    }
-    out.year = moq::EraYearText(year);
-}
-
-// 年号→西暦 for year (a List2 item's ItemData).
-void eraToWestern(int year, bool history, Result& out) {
-    if (!history) {
-        if (year <= 1925) {
-            return;
-        }
-        out.text1.clear();
-    } else if (moq::HasSchoolHistory(year)) {
-        out.text1 = moq::SchoolHistoryText(year);
-    } else {
-        out.text1 = moq::HistoryNoticeText(moq::ConversionDirection::EraToWestern);
-        return;
-    }
-    out.year = std::to_string(year);
-}
-
 std::vector<int> list1Years() {
     std::vector<int> years;
-    for (const moq::YearListItem& item : moq::List1Items()) {
+    for (const moq::YearListItem& item : moq::list1Items()) {
         years.push_back(std::stoi(item.text));
     }
     return years;
@@ -58,21 +22,24 @@ std::vector<int> list1Years() {
 
 std::vector<int> list2Years() {
     std::vector<int> years;
-    for (const moq::YearListItem& item : moq::List2Items()) {
+    for (const moq::YearListItem& item : moq::list2Items()) {
         years.push_back(item.itemData);
     }
     return years;
 }
 
+moq::ConversionRequest request(int year, bool history) {
+    return {history ? moq::HistoryCheck::Checked : moq::HistoryCheck::Unchecked, false, year};
+}
+
 // One conversion per iteration, cycling through every item of the list.
-template <void (*Convert)(int, bool, Result&)>
-void run(benchmark::State& state, const std::vector<int>& years) {
+void run(benchmark::State& state, moq::ConversionDirection direction,
+         const std::vector<int>& years) {
     const bool history = state.range(0) != 0;
-    Result result;
     std::size_t next = 0;
     for (auto _ : state) {
-        Convert(years[next], history, result);
-        benchmark::DoNotOptimize(result);
+        moq::ConversionOutcome outcome = moq::convertYear(direction, request(years[next], history));
+        benchmark::DoNotOptimize(outcome);
         benchmark::ClobberMemory();
         next = next + 1 == years.size() ? 0 : next + 1;
     }
@@ -80,21 +47,21 @@ void run(benchmark::State& state, const std::vector<int>& years) {
 }
 
 void WesternToEra(benchmark::State& state) {
-    run<westernToEra>(state, list1Years());
+    run(state, moq::ConversionDirection::WesternToEra, list1Years());
 }
 BENCHMARK(WesternToEra)->Arg(0)->Arg(1)->ArgName("history");
 
 void EraToWestern(benchmark::State& state) {
-    run<eraToWestern>(state, list2Years());
+    run(state, moq::ConversionDirection::EraToWestern, list2Years());
 }
 BENCHMARK(EraToWestern)->Arg(0)->Arg(1)->ArgName("history");
 
 // The slowest single case: a history with computed rows.
 void WesternToEra1947WithHistory(benchmark::State& state) {
-    Result result;
     for (auto _ : state) {
-        westernToEra(1947, true, result);
-        benchmark::DoNotOptimize(result);
+        moq::ConversionOutcome outcome =
+            moq::convertYear(moq::ConversionDirection::WesternToEra, request(1947, true));
+        benchmark::DoNotOptimize(outcome);
         benchmark::ClobberMemory();
     }
 }

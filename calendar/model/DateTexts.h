@@ -8,15 +8,15 @@
 namespace moq {
 
 // "2000年2月19日": the calendar's title for today.
-std::string TitleText(const CivilDate& date);
+std::string titleText(const CivilDate& date);
 
 // "2000年5月": the title of a month other than the current one.
-std::string MonthTitleText(int year, int month);
+std::string monthTitleText(int year, int month);
 
 // "日" for Sunday (1) ... "土" for Saturday (7).
-std::string WeekdaySign(int weekday);
+std::string weekdaySign(int weekday);
 
 // "2/19(土)": the window caption while minimised.
-std::string MinimisedCaption(const CivilDate& date);
+std::string minimisedCaption(const CivilDate& date);
 
 } // namespace moq

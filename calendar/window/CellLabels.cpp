@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "calendar/window/CellLabels.h"
 
-#include "calendar/window/QtColour.h"
-#include "shell/Fonts.h"
-#include "shell/Twips.h"
+#include "widgets/Fonts.h"
+#include "widgets/QtColour.h"
+#include "widgets/Twips.h"
 
 #include <QLabel>
 

@@ -21,9 +21,9 @@ public:
     void show(const MonthGrid& grid);
 
 private:
-    std::array<QLabel*, kCellCount> labels_{};
-    MonthGrid shown_;
-    bool written_ = false;
+    std::array<QLabel*, kCellCount> labels_{}; // LabelDate2(1) to LabelDate2(37)
+    MonthGrid shown_;                          // what the labels show
+    bool written_ = false;                     // every label written once
 };
 
 } // namespace moq

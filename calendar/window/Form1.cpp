@@ -3,13 +3,11 @@
 
 #include "calendar/model/Clock.h"
 #include "calendar/model/DateTexts.h"
-#include "calendar/model/FillCalendar.h"
-#include "calendar/model/MarkHolidays.h"
-#include "calendar/window/AutoSizeLabel.h"
-#include "calendar/window/CaptionFrame.h"
+#include "calendar/model/MonthPage.h"
 #include "calendar/window/TimeText.h"
-#include "shell/Fonts.h"
-#include "shell/Shell.h"
+#include "widgets/AutoSizeLabel.h"
+#include "widgets/CaptionFrame.h"
+#include "widgets/Fonts.h"
 
 #include <QEvent>
 #include <QPushButton>
@@ -26,8 +24,8 @@ ToolWindow::Design design() {
 
 } // namespace
 
-Form1::Form1(Shell& shell, const Clock& clock)
-    : ToolWindow(shell, design(), [this] { henmenu_Click(); }), clock_(clock) {
+Form1::Form1(const Clock& clock)
+    : ToolWindow(design(), [this] { henmenu_Click(); }), clock_(clock) {
     setObjectName(QStringLiteral("Form1"));
     clientArea()->setFont(designFont(8.25));
 
@@ -69,36 +67,27 @@ void Form1::Form_Load() {
     enableRevealTimer();
     // The date is read once, so title, grid and holidays agree.
     const LocalDateTime now = clock_.now();
-    labelDate1_->setCaption(QString::fromStdString(TitleText(now.date)));
-    labelTime_->setCaption(TimeText(now));
-
-    FillCalendar(grid_, CivilDate{now.date.year, now.date.month, 1});
-    const std::string today = std::to_string(now.date.day);
-    for (CellIndex i = 1; i <= kCellCount; ++i) {
-        if (grid_.cell(i).caption == today) {
-            grid_.cell(i).back = colours::yellow;
-        }
-    }
-    MarkHolidays(grid_, holidayCaption_, static_cast<std::int16_t>(now.date.month),
-                 HolidayPassMode::StartUp);
-    showModel();
+    loadTodaysMonth(page_, now.date);
+    labelTime_->setCaption(timeText(now));
+    showPage();
 }
 
-void Form1::showModel() {
-    cells_->show(grid_);
-    label8_->setCaption(QString::fromStdString(holidayCaption_));
+void Form1::showPage() {
+    labelDate1_->setCaption(QString::fromStdString(page_.title));
+    cells_->show(page_.grid);
+    label8_->setCaption(QString::fromStdString(page_.holidayCaption));
 }
 
 void Form1::Form_Resize() {
     if (isMinimized()) {
-        setWindowTitle(QString::fromStdString(MinimisedCaption(clock_.now().date)));
+        setWindowTitle(QString::fromStdString(minimisedCaption(clock_.now().date)));
     } else {
         setWindowTitle(QStringLiteral("MOQ-ポムリ-"));
     }
 }
 
 void Form1::Timer1_Timer() {
-    labelTime_->setCaption(TimeText(clock_.now()));
+    labelTime_->setCaption(timeText(clock_.now()));
 }
 
 void Form1::Timer2_Timer() {
@@ -106,11 +95,11 @@ void Form1::Timer2_Timer() {
 }
 
 void Form1::henmenu_Click() {
-    shell().showConverter();
+    emit converterRequested();
 }
 
 void Form1::Command1_Click() {
-    shell().end();
+    emit endRequested();
 }
 
 void Form1::changeEvent(QEvent* event) {

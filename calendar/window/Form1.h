@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "calendar/model/MonthGrid.h"
+#include "calendar/model/MonthPage.h"
 #include "calendar/window/CellLabels.h"
-#include "shell/ToolWindow.h"
+#include "widgets/ToolWindow.h"
 
 #include <array>
 #include <memory>
-#include <string>
 
 class QLabel;
 class QPushButton;
@@ -25,10 +24,7 @@ class Form1 : public ToolWindow {
     Q_OBJECT
 
 public:
-    Form1(Shell& shell, const Clock& clock);
-
-    const MonthGrid& grid() const { return grid_; }
-    const std::string& holidayCaption() const { return holidayCaption_; }
+    explicit Form1(const Clock& clock);
 
     CaptionFrame* calendarFrame() const { return frame1_; }
     QTimer* revealTimer() const { return timer2_; }
@@ -39,6 +35,14 @@ public:
     void hideCalendarFrame();
     void enableRevealTimer();
 
+signals:
+    void converterRequested(); // ザビロ
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
     void Form_Load();
     void Form_Resize();
     void Timer1_Timer();
@@ -47,29 +51,23 @@ public:
     void henmenu_Click();
     void Command1_Click();
 
-protected:
-    void changeEvent(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-
-private:
     void buildCalendarFrame();
     void buildMonthFrame();
-    void showModel();
+    void showPage();
 
     const Clock& clock_;
-    MonthGrid grid_;
-    std::string holidayCaption_ = "祝日";
+    MonthPage page_; // the month shown: title, day cells, holiday caption
 
-    CaptionFrame* frame1_ = nullptr;
-    CaptionFrame* frame2_ = nullptr;
-    AutoSizeLabel* labelDate1_ = nullptr;
-    AutoSizeLabel* labelTime_ = nullptr;
-    AutoSizeLabel* label8_ = nullptr;
-    std::unique_ptr<CellLabels> cells_;
-    std::array<QPushButton*, 12> cmdMonth_{};
-    QPushButton* command1_ = nullptr;
-    QTimer* timer1_ = nullptr;
-    QTimer* timer2_ = nullptr;
+    CaptionFrame* frame1_ = nullptr;          // Frame1(1), the calendar: hidden while rebuilt
+    CaptionFrame* frame2_ = nullptr;          // 月選択, around the month buttons
+    AutoSizeLabel* labelDate1_ = nullptr;     // the title: today's date or the month shown
+    AutoSizeLabel* labelTime_ = nullptr;      // the clock
+    AutoSizeLabel* label8_ = nullptr;         // the month's holidays
+    std::unique_ptr<CellLabels> cells_;       // LabelDate2(1) to LabelDate2(37), the day cells
+    std::array<QPushButton*, 12> cmdMonth_{}; // the month buttons "1" to "12"
+    QPushButton* command1_ = nullptr;         // 終了
+    QTimer* timer1_ = nullptr;                // moves the clock every second
+    QTimer* timer2_ = nullptr;                // the reveal: shows Frame1(1) at each tick
 };
 
 } // namespace moq

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The calendar window's controls, placed as designed (twips).
-#include "calendar/window/AutoSizeLabel.h"
-#include "calendar/window/CaptionFrame.h"
 #include "calendar/window/Form1.h"
-#include "shell/Fonts.h"
-#include "shell/Twips.h"
+#include "widgets/AutoSizeLabel.h"
+#include "widgets/CaptionFrame.h"
+#include "widgets/Fonts.h"
+#include "widgets/Twips.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -104,9 +104,9 @@ void Form1::buildCalendarFrame() {
         addLine(number++, line, frame1_);
     }
 
-    label8_ =
-        new AutoSizeLabel(QString::fromStdString(holidayCaption_), twipsRect(2400, 3120, 495, 225),
-                          Qt::AlignHCenter, designFont(11.25, true, true), frame1_);
+    label8_ = new AutoSizeLabel(QString::fromStdString(page_.holidayCaption),
+                                twipsRect(2400, 3120, 495, 225), Qt::AlignHCenter,
+                                designFont(11.25, true, true), frame1_);
     label8_->setObjectName(QStringLiteral("Label8"));
     QPalette palette = label8_->palette();
     palette.setColor(QPalette::WindowText, QColor(128, 128, 128));

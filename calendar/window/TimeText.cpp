@@ -18,7 +18,7 @@ bool closesZone(QChar c) {
 // The locale's long time format less its time-zone field ('t'), together
 // with the brackets or the comma and spaces that set the field apart, so
 // that "H:mm:ss (t)" or "h:mm:ss AP, t" leave no stray punctuation.
-QString TimeFormatWithoutZone(const QString& format) {
+QString timeFormatWithoutZone(const QString& format) {
     QString result;
     bool quoted = false;
     for (qsizetype i = 0; i < format.size(); ++i) {
@@ -46,9 +46,9 @@ QString TimeFormatWithoutZone(const QString& format) {
     return result.trimmed();
 }
 
-QString TimeText(const LocalDateTime& now, const QLocale& locale) {
+QString timeText(const LocalDateTime& now, const QLocale& locale) {
     const QTime time(now.hour, now.minute, now.second);
-    return locale.toString(time, TimeFormatWithoutZone(locale.timeFormat(QLocale::LongFormat)));
+    return locale.toString(time, timeFormatWithoutZone(locale.timeFormat(QLocale::LongFormat)));
 }
 
 } // namespace moq

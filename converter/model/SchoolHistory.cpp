@@ -32,7 +32,7 @@ const FixedHistoryYear* fixedYear(int birthYear) {
 } // namespace
 
 std::string SchoolHistoryText(int birthYear) {
-    if (!HasSchoolHistory(birthYear)) {
+    if (!hasSchoolHistory(birthYear)) {
         return {};
     }
     const FixedHistoryYear* fixed = fixedYear(birthYear);

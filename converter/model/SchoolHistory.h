@@ -30,7 +30,7 @@ inline constexpr std::array<FixedHistoryYear, 5> kFixedHistoryYears{{
 }};
 
 // Histories start with those born in 1947.
-constexpr bool HasSchoolHistory(int birthYear) {
+constexpr bool hasSchoolHistory(int birthYear) {
     return birthYear > 1946;
 }
 

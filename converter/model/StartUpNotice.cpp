@@ -3,7 +3,7 @@
 
 namespace moq {
 
-std::string StartUpNoticeText() {
+std::string startUpNoticeText() {
     return "履歴を表示出来るのは\r\n"
            "1947(昭和22年)～2000(平成12年)\r\n"
            "までです。\r\n"

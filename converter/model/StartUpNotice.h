@@ -7,6 +7,6 @@ namespace moq {
 
 // What the history box shows when the converter opens: five lines, each
 // ending in CR LF.
-std::string StartUpNoticeText();
+std::string startUpNoticeText();
 
 } // namespace moq

@@ -12,7 +12,7 @@ constexpr int kFirstHeiseiYear = 1989;
 
 } // namespace
 
-std::vector<YearListItem> List1Items() {
+std::vector<YearListItem> list1Items() {
     std::vector<YearListItem> items;
     items.reserve(kLastYear - kFirstYear + 1);
     for (int year = kLastYear; year >= kFirstYear; --year) {
@@ -21,7 +21,7 @@ std::vector<YearListItem> List1Items() {
     return items;
 }
 
-std::vector<YearListItem> List2Items() {
+std::vector<YearListItem> list2Items() {
     std::vector<YearListItem> items;
     items.reserve(kLastYear - kFirstYear + 2);
     for (int year = kLastYear; year >= kFirstYear; --year) {

@@ -16,10 +16,10 @@ struct YearListItem {
 
 // The Western years "2020" down to "1926", ItemData 0 each; the year of an
 // item is its text read as a number.
-std::vector<YearListItem> List1Items();
+std::vector<YearListItem> list1Items();
 
 // The era years 平成32年 down to 平成元年, one blank item (ItemData 0), then
 // 昭和63年 down to 昭和元年, in the list form; ItemData is the Western year.
-std::vector<YearListItem> List2Items();
+std::vector<YearListItem> list2Items();
 
 } // namespace moq

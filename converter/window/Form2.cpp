@@ -3,7 +3,6 @@
 
 #include "converter/window/YearBox.h"
 #include "converter/window/YearList.h"
-#include "shell/Shell.h"
 
 #include <QPlainTextEdit>
 
@@ -18,7 +17,7 @@ ToolWindow::Design design() {
 
 } // namespace
 
-Form2::Form2(Shell& shell) : ToolWindow(shell, design(), [this] { mainmenu_Click(); }) {
+Form2::Form2() : ToolWindow(design(), [this] { mainmenu_Click(); }) {
     setObjectName(QStringLiteral("Form2"));
     buildColumns();
     buildHistory();
@@ -66,7 +65,7 @@ void Form2::Text3_Click() {
 }
 
 void Form2::mainmenu_Click() {
-    shell().showCalendar();
+    emit calendarRequested();
 }
 
 } // namespace moq

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "shell/ToolWindow.h"
+#include "widgets/ToolWindow.h"
 
 #include <string>
 
@@ -12,6 +12,7 @@ class QPushButton;
 namespace moq {
 
 class AutoSizeLabel;
+struct ConversionOutcome;
 class YearBox;
 class YearList;
 
@@ -23,8 +24,12 @@ class Form2 : public ToolWindow {
     Q_OBJECT
 
 public:
-    explicit Form2(Shell& shell);
+    Form2();
 
+signals:
+    void calendarRequested(); // ポムリ
+
+private:
     void List1_Click();
     void List2_Click();
     void Text2_Click();
@@ -33,22 +38,22 @@ public:
     void Command2_Click();
     void mainmenu_Click();
 
-private:
     void buildColumns();
     void buildHistory();
     void chainTabOrder();
     void setText1(const std::string& text);
+    void writeConversion(const ConversionOutcome& outcome, YearBox& resultBox);
 
-    AutoSizeLabel* label3_ = nullptr;
-    AutoSizeLabel* label4_ = nullptr;
-    YearBox* text2_ = nullptr;
-    YearBox* text3_ = nullptr;
-    YearList* list1_ = nullptr;
-    YearList* list2_ = nullptr;
-    QPushButton* command1_ = nullptr;
-    QPushButton* command2_ = nullptr;
-    QCheckBox* check1_ = nullptr;
-    QPlainTextEdit* text1_ = nullptr;
+    AutoSizeLabel* label3_ = nullptr; // the heading 西暦
+    AutoSizeLabel* label4_ = nullptr; // the heading 年号
+    YearBox* text2_ = nullptr;        // the Western year: chosen (black) or converted (red)
+    YearBox* text3_ = nullptr;        // the era year: chosen (black) or converted (red)
+    YearList* list1_ = nullptr;       // the Western years 2020 to 1926
+    YearList* list2_ = nullptr;       // the era years, ItemData their Western year
+    QPushButton* command1_ = nullptr; // 西暦→年号
+    QPushButton* command2_ = nullptr; // 年号→西暦
+    QCheckBox* check1_ = nullptr;     // 履歴表示: convert with the school history
+    QPlainTextEdit* text1_ = nullptr; // the history box
 };
 
 } // namespace moq

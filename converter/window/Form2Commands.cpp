@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The two conversion buttons. Both take the year from their list's selection
-// and ask their year box only whether it is empty.
-#include "converter/model/EraYear.h"
-#include "converter/model/SchoolHistory.h"
+// The two conversion buttons: each reads its check box, its year box and its
+// list, lets the model decide and writes what it decided.
+#include "converter/model/YearConversion.h"
 #include "converter/window/Form2.h"
 #include "converter/window/YearBox.h"
 #include "converter/window/YearList.h"
@@ -15,67 +14,57 @@ namespace {
 
 constexpr QColor kResultColour(255, 0, 0);
 
+HistoryCheck historyCheck(const QCheckBox& box) {
+    switch (box.checkState()) {
+    case Qt::Unchecked:
+        return HistoryCheck::Unchecked;
+    case Qt::Checked:
+        return HistoryCheck::Checked;
+    case Qt::PartiallyChecked:
+        break;
+    }
+    return HistoryCheck::Grey;
+}
+
 } // namespace
 
 void Form2::Command1_Click() {
-    const Qt::CheckState history = check1_->checkState();
-    if (history == Qt::PartiallyChecked) {
-        return;
+    ConversionRequest request{historyCheck(*check1_), text2_->text().isEmpty(), std::nullopt};
+    if (const QListWidgetItem* item = list1_->item(list1_->listIndex())) {
+        bool isNumber = false;
+        const int year = item->text().toInt(&isNumber);
+        if (isNumber) {
+            request.selectedYear = year;
+        }
     }
-    if (text2_->text().isEmpty()) {
-        text3_->clear();
-        text1_->clear();
-        return;
-    }
-    // Text typed into the box before any choice in the list has no year.
-    const QListWidgetItem* item = list1_->item(list1_->listIndex());
-    bool isNumber = false;
-    const int year = item ? item->text().toInt(&isNumber) : 0;
-    if (!isNumber) {
-        return;
-    }
-    if (history == Qt::Unchecked) {
-        text1_->clear();
-    } else if (HasSchoolHistory(year)) {
-        setText1(SchoolHistoryText(year));
-    } else {
-        setText1(HistoryNoticeText(ConversionDirection::WesternToEra));
-        return;
-    }
-    text3_->setForeColor(kResultColour);
-    text3_->setText(QString::fromStdString(EraYearText(year)));
+    writeConversion(convertYear(ConversionDirection::WesternToEra, request), *text3_);
 }
 
 void Form2::Command2_Click() {
-    const Qt::CheckState history = check1_->checkState();
-    if (history == Qt::PartiallyChecked) {
-        return;
+    ConversionRequest request{historyCheck(*check1_), text3_->text().isEmpty(), std::nullopt};
+    if (const QListWidgetItem* item = list2_->item(list2_->listIndex())) {
+        request.selectedYear = item->data(Qt::UserRole).toInt();
     }
-    if (text3_->text().isEmpty()) {
-        text2_->clear();
-        text1_->clear();
-        return;
-    }
-    // As in Command1_Click: no selection, no year.
-    const QListWidgetItem* item = list2_->item(list2_->listIndex());
-    if (!item) {
-        return;
-    }
-    const int year = item->data(Qt::UserRole).toInt();
-    if (history == Qt::Unchecked) {
-        // Only the blank item, whose ItemData is 0, lies before 1926.
-        if (year <= 1925) {
-            return;
+    writeConversion(convertYear(ConversionDirection::EraToWestern, request), *text2_);
+}
+
+void Form2::writeConversion(const ConversionOutcome& outcome, YearBox& resultBox) {
+    if (outcome.text1) {
+        if (outcome.text1->empty()) {
+            text1_->clear();
+        } else {
+            setText1(*outcome.text1);
         }
-        text1_->clear();
-    } else if (HasSchoolHistory(year)) {
-        setText1(SchoolHistoryText(year));
-    } else {
-        setText1(HistoryNoticeText(ConversionDirection::EraToWestern));
-        return;
     }
-    text2_->setForeColor(kResultColour);
-    text2_->setText(QString::number(year));
+    if (outcome.resultInRed) {
+        resultBox.setForeColor(kResultColour);
+    }
+    // clear(), not setText(): the box keeps its undo steps.
+    if (outcome.resultText && outcome.resultText->empty()) {
+        resultBox.clear();
+    } else if (outcome.resultText) {
+        resultBox.setText(QString::fromStdString(*outcome.resultText));
+    }
 }
 
 } // namespace moq

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The converter window's controls, placed as designed (twips).
-#include "calendar/window/AutoSizeLabel.h"
 #include "converter/model/StartUpNotice.h"
 #include "converter/model/YearLists.h"
 #include "converter/window/Form2.h"
 #include "converter/window/YearBox.h"
 #include "converter/window/YearList.h"
-#include "shell/Fonts.h"
-#include "shell/Twips.h"
+#include "widgets/AutoSizeLabel.h"
+#include "widgets/Fonts.h"
+#include "widgets/Twips.h"
 
 #include <QCheckBox>
 #include <QPlainTextEdit>
@@ -64,8 +64,8 @@ void Form2::buildColumns() {
     text2_->setForeColor(QColor(0, 0, 0));
     text3_ = yearBox("Text3", 2160, client);
 
-    list1_ = yearList("List1", List1Items(), 120, client);
-    list2_ = yearList("List2", List2Items(), 2160, client);
+    list1_ = yearList("List1", list1Items(), 120, client);
+    list2_ = yearList("List2", list2Items(), 2160, client);
 
     command1_ = button("Command1", QStringLiteral("西暦→年号"), 360, client);
     command2_ = button("Command2", QStringLiteral("年号→西暦"), 2280, client);
@@ -97,7 +97,7 @@ void Form2::buildHistory() {
     textPalette.setColor(QPalette::Text, QColor(0, 0, 255));
     textPalette.setColor(QPalette::Base, QColor(255, 255, 255));
     text1_->setPalette(textPalette);
-    setText1(StartUpNoticeText());
+    setText1(startUpNoticeText());
 }
 
 void Form2::chainTabOrder() {

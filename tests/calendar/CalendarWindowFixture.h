@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
-// The calendar window of a shell started on a day the test chooses, read
+// The calendar window on its own, loaded on a day the test chooses, read
 // back from its widgets.
 #pragma once
 
 #include "FakeClock.h"
+#include "Tick.h"
 #include "calendar/window/Form1.h"
-#include "shell/Shell.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <ostream>
 #include <span>
 #include <string>
@@ -32,14 +33,14 @@ namespace moq::test {
 class CalendarWindow : public ::testing::Test {
 protected:
     FakeClock clock;
-    Shell shell{clock};
+    std::unique_ptr<Form1> window;
     Form1* form = nullptr;
 
     void startOn(int year, int month, int day, int hour = 10, int minute = 0, int second = 0) {
         clock.set(year, month, day, hour, minute, second);
-        shell.start();
-        form = shell.calendar();
-        ASSERT_NE(form, nullptr);
+        window = std::make_unique<Form1>(clock);
+        window->show();
+        form = window.get();
     }
 
     template <typename T = QWidget> T* child(const QString& name) const {

@@ -42,11 +42,11 @@ TEST_F(CalendarClock, StartsWithTheTimeOfTheStartAndFollowsTheClockAtEachTick) {
     expectTime(text("labelTime"), 13, 5, 8);
 
     clock.advanceSeconds(1);
-    form->Timer1_Timer();
+    tick(form->clockTimer());
     expectTime(text("labelTime"), 13, 5, 9);
 
     clock.set(2000, 2, 19, 7, 42, 30);
-    form->Timer1_Timer();
+    tick(form->clockTimer());
     expectTime(text("labelTime"), 7, 42, 30);
 }
 
@@ -63,7 +63,7 @@ void PrintTo(const FormatCase& c, std::ostream* os) {
 class ClockFormat : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(ClockFormat, DropsTheZoneFieldAndWhatSetsItApart) {
-    EXPECT_EQ(TimeFormatWithoutZone(QString::fromUtf8(GetParam().format)),
+    EXPECT_EQ(timeFormatWithoutZone(QString::fromUtf8(GetParam().format)),
               QString::fromUtf8(GetParam().kept));
 }
 
@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, ClockFormat, ::testing::ValuesIn(kFormats),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ClockText, ThePosixLocalesTimeWithoutItsZone) {
-    EXPECT_EQ(TimeText({{2000, 2, 19}, 13, 5, 8}, QLocale::c()), QStringLiteral("13:05:08"));
+    EXPECT_EQ(timeText({{2000, 2, 19}, 13, 5, 8}, QLocale::c()), QStringLiteral("13:05:08"));
 }
 
 using MinimisedCaption = CalendarWindow;
@@ -101,7 +101,7 @@ TEST_F(MinimisedCaption, IsReadFromTheClockWhenMinimisedAndThenKept) {
     form->showMinimized();
     EXPECT_EQ(form->windowTitle(), QStringLiteral("3/5(日)"));
     clock.set(2000, 3, 6);
-    form->Timer1_Timer();
+    tick(form->clockTimer());
     EXPECT_EQ(form->windowTitle(), QStringLiteral("3/5(日)"));
 }
 

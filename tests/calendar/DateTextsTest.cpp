@@ -27,8 +27,8 @@ class DateTitle : public ::testing::TestWithParam<TitleCase> {};
 
 TEST_P(DateTitle, NumbersWithoutLeadingZeros) {
     const TitleCase& c = GetParam();
-    EXPECT_EQ(TitleText(c.date), c.today);
-    EXPECT_EQ(MonthTitleText(c.date.year, c.date.month), c.otherMonth);
+    EXPECT_EQ(titleText(c.date), c.today);
+    EXPECT_EQ(monthTitleText(c.date.year, c.date.month), c.otherMonth);
 }
 
 constexpr TitleCase kTitles[] = {
@@ -54,7 +54,7 @@ void PrintTo(const CaptionCase& c, std::ostream* os) {
 class MinimisedCaptionText : public ::testing::TestWithParam<CaptionCase> {};
 
 TEST_P(MinimisedCaptionText, MonthSlashDayAndWeekdaySign) {
-    EXPECT_EQ(MinimisedCaption(GetParam().date), GetParam().caption);
+    EXPECT_EQ(minimisedCaption(GetParam().date), GetParam().caption);
 }
 
 constexpr CaptionCase kCaptions[] = {

@@ -19,7 +19,7 @@ struct Placement {
 
 TEST_F(CalendarLayout, ControlsStandWhereDesigned) {
     startOn(2000, 2, 19);
-    form->Timer2_Timer();
+    tick(form->revealTimer());
     EXPECT_EQ(form->centralWidget()->size(), QSize(350, 282));
 
     const Placement placements[] = {
@@ -72,11 +72,11 @@ TEST_F(CalendarLayout, EveryGridLineCoversThePixelsOfItsEndPoints) {
 
 TEST_F(CalendarLayout, HolidayCaptionStaysCentredAndInsideTheWindow) {
     startOn(2000, 2, 19);
-    form->Timer2_Timer();
+    tick(form->revealTimer());
     QLabel* label8 = label("Label8");
     for (int k : {5, 6, 2, 9}) {
         clickMonth(k);
-        form->Timer2_Timer();
+        tick(form->revealTimer());
         SCOPED_TRACE(label8->text().toStdString());
         const QRect shown = label8->geometry();
         EXPECT_NEAR(shown.x() + shown.width() / 2.0, 176.5, 1.0);
@@ -96,7 +96,7 @@ TEST_F(CalendarLayout, TitleStaysCentredAndClockKeepsItsRightEdge) {
     const QLabel* title = label("LabelDate1");
     const QLabel* time = label("labelTime");
     const auto expectPlaced = [&] {
-        form->Timer2_Timer(); // labels size themselves when the calendar shows
+        tick(form->revealTimer()); // labels size themselves when the calendar shows
         SCOPED_TRACE(title->text().toStdString() + " " + time->text().toStdString());
         EXPECT_NEAR(title->x() + title->width() / 2.0, 168.5, 1.0);
         EXPECT_GE(title->width(), title->fontMetrics().horizontalAdvance(title->text()));
@@ -106,7 +106,7 @@ TEST_F(CalendarLayout, TitleStaysCentredAndClockKeepsItsRightEdge) {
     expectPlaced();
     clickMonth(12); // 2000年12月, a longer title
     clock.set(2000, 2, 19, 23, 59, 58);
-    form->Timer1_Timer(); // a longer time
+    tick(form->clockTimer()); // a longer time
     expectPlaced();
 }
 

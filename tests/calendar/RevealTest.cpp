@@ -29,9 +29,9 @@ TEST_F(CalendarReveal, BothTimersRunEverySecondAfterStart) {
 
 TEST_F(CalendarReveal, Timer2TickShowsTheFrame) {
     startOn(2000, 2, 19);
-    form->Timer2_Timer();
+    tick(form->revealTimer());
     EXPECT_TRUE(frame1()->isVisible());
-    form->Timer2_Timer(); // a tick while visible changes nothing
+    tick(form->revealTimer()); // a tick while visible changes nothing
     EXPECT_TRUE(frame1()->isVisible());
     EXPECT_TRUE(timer("Timer2")->isActive()) << "Timer2 is never disabled";
 }
@@ -43,12 +43,12 @@ TEST_F(CalendarReveal, TheRealTickShowsTheFrame) {
 
 TEST_F(CalendarReveal, MonthButtonHidesTheFrameUntilTheNextTick) {
     startOn(2000, 2, 19);
-    form->Timer2_Timer();
+    tick(form->revealTimer());
     clickMonth(5);
     EXPECT_FALSE(frame1()->isVisible());
     EXPECT_TRUE(timer("Timer2")->isActive());
     EXPECT_EQ(text("LabelDate1"), QStringLiteral("2000年5月")) << "rebuilt while hidden";
-    form->Timer2_Timer();
+    tick(form->revealTimer());
     EXPECT_TRUE(frame1()->isVisible());
 }
 

@@ -58,7 +58,7 @@ TEST_F(CalendarWindow, PastMidnightOnlyTheClockMovesOn) {
     startOn(2000, 2, 19, 23, 59, 59);
     const QString before = text("labelTime");
     clock.advanceSeconds(2);
-    form->Timer1_Timer();
+    tick(form->clockTimer());
 
     EXPECT_NE(text("labelTime"), before);
     EXPECT_EQ(text("LabelDate1"), QStringLiteral("2000年2月19日"));

@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "FakeClock.h"
 #include "converter/window/Form2.h"
-#include "shell/Shell.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -15,15 +13,17 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace moq::test {
 
 // The converter opened on its own, active, with its controls found by name.
 class ConverterFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        shell.showConverter();
-        form = shell.converter();
-        ASSERT_NE(form, nullptr);
+        window = std::make_unique<Form2>();
+        window->show();
+        form = window.get();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form));
         list1 = child<QListWidget>("List1");
         list2 = child<QListWidget>("List2");
@@ -81,8 +81,7 @@ protected:
         return QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     }
 
-    FakeClock clock;
-    Shell shell{clock};
+    std::unique_ptr<Form2> window;
     Form2* form = nullptr;
     QListWidget* list1 = nullptr;
     QListWidget* list2 = nullptr;

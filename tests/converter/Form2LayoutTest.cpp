@@ -2,8 +2,8 @@
 // The converter as it first opens: layout, colours, fonts, contents, focus.
 #include "ConverterFixture.h"
 
-#include "shell/Fonts.h"
-#include "shell/Twips.h"
+#include "widgets/Fonts.h"
+#include "widgets/Twips.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -141,9 +141,9 @@ TEST(SchoolHistory, IsEightLinesWithSevenLineBreaksTwoInARow) {
 }
 
 TEST(SchoolHistory, StartsWithBirthYear1947) {
-    EXPECT_FALSE(HasSchoolHistory(0)); // the blank era item
-    EXPECT_FALSE(HasSchoolHistory(1946));
-    EXPECT_TRUE(HasSchoolHistory(1947));
+    EXPECT_FALSE(hasSchoolHistory(0)); // the blank era item
+    EXPECT_FALSE(hasSchoolHistory(1946));
+    EXPECT_TRUE(hasSchoolHistory(1947));
     EXPECT_EQ(SchoolHistoryText(1946), "");
 }
 

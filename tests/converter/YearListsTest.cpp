@@ -22,12 +22,12 @@ class List2Contents : public ::testing::TestWithParam<ItemCase> {};
 auto caseName = [](const auto& info) { return std::string(info.param.name); };
 
 TEST(YearLists, HoldNinetyFiveWesternAndNinetySixEraItems) {
-    EXPECT_EQ(List1Items().size(), 95u);
-    EXPECT_EQ(List2Items().size(), 96u);
+    EXPECT_EQ(list1Items().size(), 95u);
+    EXPECT_EQ(list2Items().size(), 96u);
 }
 
 TEST_P(List1Contents, HoldsTheYearTextWithItemDataZero) {
-    const std::vector<YearListItem> items = List1Items();
+    const std::vector<YearListItem> items = list1Items();
     ASSERT_LT(GetParam().index, items.size());
     EXPECT_EQ(items[GetParam().index], GetParam().item);
 }
@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(Boundaries, List1Contents,
                          caseName);
 
 TEST_P(List2Contents, HoldsTheListLabelWithTheWesternYear) {
-    const std::vector<YearListItem> items = List2Items();
+    const std::vector<YearListItem> items = list2Items();
     ASSERT_LT(GetParam().index, items.size());
     EXPECT_EQ(items[GetParam().index], GetParam().item);
 }
@@ -63,8 +63,8 @@ INSTANTIATE_TEST_SUITE_P(Boundaries, List2Contents,
                          caseName);
 
 TEST(YearLists, LineUpByIndexOnlyDownTo1989) {
-    const std::vector<YearListItem> western = List1Items();
-    const std::vector<YearListItem> era = List2Items();
+    const std::vector<YearListItem> western = list1Items();
+    const std::vector<YearListItem> era = list2Items();
     for (std::size_t i = 0; i < western.size(); ++i) {
         const std::size_t j = i < 32 ? i : i + 1;
         EXPECT_EQ(std::to_string(era[j].itemData), western[i].text) << "List1 index " << i;

@@ -2,11 +2,12 @@
 // What a keyboard user and a screen reader get: the converter's tab order,
 // and every text of both windows exposed as the text it shows.
 #include "FakeClock.h"
-#include "calendar/window/CaptionFrame.h"
+#include "Tick.h"
 #include "calendar/window/Form1.h"
 #include "converter/window/Form2.h"
 #include "shell/Shell.h"
 #include "support/ConverterProbe.h"
+#include "widgets/CaptionFrame.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -54,7 +55,7 @@ protected:
     Form1& calendar() {
         if (!shell.calendar()) {
             shell.start();
-            shell.calendar()->Timer2_Timer();
+            tick(shell.calendar()->revealTimer());
         }
         return *shell.calendar();
     }
@@ -168,7 +169,7 @@ TEST_F(ScreenReader, CalendarCellsHeadingsAndCaptionsExposeTheirText) {
 TEST_F(ScreenReader, EveryControlOfBothWindowsExposesWhatItShowsAfterUse) {
     Form1& form1 = calendar();
     QTest::mouseClick(form1.monthButton(1), Qt::LeftButton);
-    form1.Timer1_Timer();
+    tick(form1.clockTimer());
     expectWholeWindowExposesWhatItShows(form1);
 
     Form2& form2 = converter();

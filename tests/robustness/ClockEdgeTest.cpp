@@ -4,12 +4,13 @@
 // back. The title, the grid and the yellow cell keep the day they were made
 // on; only the clock and a caption computed later move on.
 #include "FakeClock.h"
-#include "calendar/window/CaptionFrame.h"
+#include "Tick.h"
 #include "calendar/window/Form1.h"
 #include "calendar/window/TimeText.h"
 #include "shell/Shell.h"
 #include "support/CalendarProbe.h"
 #include "support/ReferenceCalendar.h"
+#include "widgets/CaptionFrame.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -25,14 +26,16 @@ constexpr char16_t kCaption[] = u"MOQ-ポムリ-";
 // The calendar started on a given day, its frame revealed.
 class RunningCalendar {
 public:
-    explicit RunningCalendar(const LocalDateTime& start) : clock(start) { form().Timer2_Timer(); }
+    explicit RunningCalendar(const LocalDateTime& start) : clock(start) {
+        test::tick(form().revealTimer());
+    }
 
     Form1& form() const { return *shell.calendar(); }
 
     void tick(int seconds) {
         for (int k = 0; k < seconds; ++k) {
             clock.advanceSeconds(1);
-            form().Timer1_Timer();
+            test::tick(form().clockTimer());
         }
     }
 
@@ -85,7 +88,7 @@ TEST_P(RunAcross, KeepsTheStartDayWhileTheClockAndALaterCaptionMoveOn) {
     form.showNormal();
     EXPECT_EQ(form.windowTitle(), QString::fromUtf16(kCaption));
 
-    EXPECT_EQ(calendar.probe.clock(), TimeText(change.after));
+    EXPECT_EQ(calendar.probe.clock(), timeText(change.after));
     EXPECT_EQ(calendar.startDayMismatch(change.start.date), "");
     EXPECT_TRUE(form.calendarFrame()->isVisible());
 
@@ -195,9 +198,9 @@ TEST_P(ClockSetBack, NextTickShowsTheNewTimeAndNothingElseChanges) {
     const QString clockBefore = calendar.probe.clock();
 
     calendar.clock.set(GetParam().to);
-    calendar.form().Timer1_Timer();
+    tick(calendar.form().clockTimer());
 
-    EXPECT_EQ(calendar.probe.clock(), TimeText(GetParam().to));
+    EXPECT_EQ(calendar.probe.clock(), timeText(GetParam().to));
     EXPECT_NE(calendar.probe.clock(), clockBefore);
     EXPECT_EQ(calendar.probe.snapshot(), before);
     EXPECT_EQ(calendar.startDayMismatch({2000, 3, 1}), "");

@@ -2,12 +2,13 @@
 // Run with a font configuration that has no Japanese font: the program still
 // starts and shows its windows in whatever font the system falls back to.
 #include "FakeClock.h"
-#include "calendar/window/CaptionFrame.h"
+#include "Tick.h"
 #include "calendar/window/Form1.h"
 #include "converter/window/Form2.h"
-#include "shell/Fonts.h"
 #include "shell/Shell.h"
 #include "support/CalendarProbe.h"
+#include "widgets/CaptionFrame.h"
+#include "widgets/Fonts.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -49,7 +50,7 @@ TEST(WithoutJapaneseFonts, BothWindowsStartAndDrawTheirDigitsInAFallbackFont) {
     Shell shell(clock);
     shell.start();
     Form1& calendar = *shell.calendar();
-    calendar.Timer2_Timer();
+    tick(calendar.revealTimer());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&calendar));
 
     const CalendarProbe probe(calendar);
@@ -82,7 +83,7 @@ TEST(WithoutAnyFont, BothWindowsStartShowingTheirTexts) {
     Shell shell(clock);
     shell.start();
     Form1& calendar = *shell.calendar();
-    calendar.Timer2_Timer();
+    tick(calendar.revealTimer());
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&calendar));
     EXPECT_TRUE(calendar.calendarFrame()->isVisible());
     const CalendarProbe probe(calendar);

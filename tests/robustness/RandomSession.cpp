@@ -2,12 +2,13 @@
 // The random session: its start, its steps on the calendar and the window
 // system, and the checks after every step.
 #include "RandomSession.h"
+#include "Tick.h"
 
-#include "calendar/window/CaptionFrame.h"
 #include "calendar/window/Form1.h"
 #include "calendar/window/TimeText.h"
 #include "converter/window/Form2.h"
 #include "support/Events.h"
+#include "widgets/CaptionFrame.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -209,8 +210,8 @@ bool RandomSession::tickClock() {
     clock_.advanceSeconds(1);
     note("Timer1 tick");
     Form1& calendar = *shell_.calendar();
-    calendar.Timer1_Timer();
-    if (calendar_->clock() != TimeText(clock_.now())) {
+    tick(calendar.clockTimer());
+    if (calendar_->clock() != timeText(clock_.now())) {
         return fail("the clock shows " + calendar_->clock().toStdString());
     }
     return true;
@@ -219,7 +220,7 @@ bool RandomSession::tickClock() {
 bool RandomSession::tickReveal() {
     note("Timer2 tick");
     Form1& calendar = *shell_.calendar();
-    calendar.Timer2_Timer();
+    tick(calendar.revealTimer());
     if (!calendar.calendarFrame()->isVisibleTo(&calendar)) {
         return fail("the reveal tick leaves the calendar hidden");
     }

@@ -4,12 +4,13 @@
 // as large: the same logical geometry, every flat area in the same colour at
 // twice the position, and the text of every label reaching as far as it did.
 #include "FakeClock.h"
-#include "calendar/window/AutoSizeLabel.h"
-#include "calendar/window/CaptionFrame.h"
+#include "Tick.h"
 #include "calendar/window/Form1.h"
 #include "converter/window/Form2.h"
 #include "shell/Shell.h"
 #include "support/Events.h"
+#include "widgets/AutoSizeLabel.h"
+#include "widgets/CaptionFrame.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -258,7 +259,7 @@ class Windows {
 public:
     Windows() {
         shell.start();
-        shell.calendar()->Timer2_Timer();
+        tick(shell.calendar()->revealTimer());
     }
 
     Shot calendar() { return shoot(*shell.calendar()); }

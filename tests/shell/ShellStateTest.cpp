@@ -2,8 +2,9 @@
 // Switching between the two tool windows: one shown at a time, each keeping
 // what it shows while hidden.
 #include "ShellFixture.h"
+#include "Tick.h"
 
-#include "calendar/window/CaptionFrame.h"
+#include "widgets/CaptionFrame.h"
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -37,9 +38,9 @@ TEST_F(ShellState, ZabiroHidesTheCalendarAndShowsTheConverter) {
 
 TEST_F(ShellState, PomuriShowsTheSameMonthWithItsFrameHiddenUntilTheNextTick) {
     Form1& calendar = startCalendar();
-    calendar.Timer2_Timer();
+    tick(calendar.revealTimer());
     QTest::mouseClick(calendar.monthButton(5), Qt::LeftButton);
-    calendar.Timer2_Timer();
+    tick(calendar.revealTimer());
     const QString title = calendar.findChild<QLabel*>(QStringLiteral("LabelDate1"))->text();
 
     Form2& converter = openConverter();
@@ -52,7 +53,7 @@ TEST_F(ShellState, PomuriShowsTheSameMonthWithItsFrameHiddenUntilTheNextTick) {
     EXPECT_EQ(calendar.findChild<QLabel*>(QStringLiteral("LabelDate1"))->text(), title);
     EXPECT_EQ(title, QStringLiteral("2000年5月"));
 
-    calendar.Timer2_Timer();
+    tick(calendar.revealTimer());
     EXPECT_TRUE(calendar.calendarFrame()->isVisible());
 }
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Qt's own texts appear in Japanese, and the design font covers Japanese.
-#include "shell/Fonts.h"
+#include "widgets/Fonts.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // GoogleTest main for window tests: one QApplication set up as the program's.
-#include "shell/Fonts.h"
 #include "shell/Translations.h"
 #include "widgets/DesignedLook.h"
+#include "widgets/Fonts.h"
 
 #include <QApplication>
 #include <QPalette>

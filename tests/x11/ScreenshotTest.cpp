@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The calendar on a real X display, read back from a screenshot.
 #include "FakeClock.h"
+#include "Tick.h"
 #include "calendar/window/Form1.h"
 #include "shell/Shell.h"
 
-#include "calendar/window/CaptionFrame.h"
+#include "widgets/CaptionFrame.h"
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
@@ -37,7 +38,7 @@ TEST(Screenshot, CalendarOf19February2000ShowsItsColours) {
     shell.start();
     Form1& calendar = *shell.calendar();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&calendar));
-    calendar.Timer2_Timer();
+    tick(calendar.revealTimer());
     ASSERT_TRUE(QTest::qWaitFor([&] { return calendar.calendarFrame()->isVisible(); }));
 
     QWidget* client = calendar.centralWidget();

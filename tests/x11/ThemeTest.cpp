@@ -3,11 +3,12 @@
 // one saves its pictures, the runs under a dark theme must show the very
 // same pixels, also after the theme has changed once more.
 #include "FakeClock.h"
+#include "Tick.h"
 #include "calendar/window/Form1.h"
 #include "converter/window/Form2.h"
-#include "shell/Fonts.h"
 #include "shell/Shell.h"
 #include "support/Events.h"
+#include "widgets/Fonts.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -74,7 +75,7 @@ public:
 
     QImage calendar() {
         shell.showCalendar();
-        shell.calendar()->Timer2_Timer();
+        tick(shell.calendar()->revealTimer());
         expectMenusInDesignFont(*shell.calendar());
         return grab(*shell.calendar());
     }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "support/CalendarProbe.h"
 
-#include "calendar/window/CaptionFrame.h"
 #include "calendar/window/Form1.h"
+#include "widgets/CaptionFrame.h"
 
 #include <QGuiApplication>
 #include <QLabel>

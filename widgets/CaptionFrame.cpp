@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "calendar/window/CaptionFrame.h"
+#include "widgets/CaptionFrame.h"
 
 #include <QLabel>
 #include <QPainter>

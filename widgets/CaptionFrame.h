@@ -22,7 +22,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QLabel* caption_;
+    QLabel* caption_; // the caption, over the top border
 };
 
 } // namespace moq

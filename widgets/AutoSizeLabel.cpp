@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "calendar/window/AutoSizeLabel.h"
+#include "widgets/AutoSizeLabel.h"
 
 #include <cmath>
 

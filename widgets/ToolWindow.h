@@ -8,10 +8,9 @@
 
 namespace moq {
 
-class Shell;
-
 // What both tool windows share: a fixed-size client area below the menu bar,
 // the menu commands END, 目次 and バージョン情報, F1 for help, and closing.
+// What these need from the program, the window asks for by signal.
 class ToolWindow : public QMainWindow {
     Q_OBJECT
 
@@ -27,18 +26,17 @@ public:
 
     QWidget* clientArea() const { return client_; }
 
-    void endmenu_Click();
-    void indexmenu_Click();
-    void vermenu_Click();
+    // The unload step, once: by closing this window, or when the other one closes.
     void Form_Unload();
 
 signals:
+    void endRequested();  // END, and the calendar's 終了
+    void helpRequested(); // F1, and 目次 through it
+    void versionRequested(const QString& windowName);
     void unloaded();
 
 protected:
-    ToolWindow(Shell& shell, const Design& design, std::function<void()> switchMenuClick);
-
-    Shell& shell() const { return shell_; }
+    ToolWindow(const Design& design, std::function<void()> switchMenuClick);
 
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -50,14 +48,17 @@ private:
     enum class Placement { NotShown, AwaitingFrame, Placed };
 
     void buildMenuBar(const Design& design, std::function<void()> switchMenuClick);
+    void endmenu_Click();
+    void indexmenu_Click();
+    void vermenu_Click();
+
+    QWidget* client_;       // the fixed-size client area below the menu bar
+    QString versionName_;   // the first word of this window's version box
+    bool unloaded_ = false; // the unload step has run
     // At the designed place unless some of the window, frame included,
     // would lie off the screen's available area.
     void keepOnScreen();
 
-    Shell& shell_;
-    QWidget* client_;
-    QString versionName_;
-    bool unloaded_ = false;
     Placement placement_ = Placement::NotShown;
     QRect placed_; // where the window was put, without its frame
 };

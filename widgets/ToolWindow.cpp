@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "shell/ToolWindow.h"
+#include "widgets/ToolWindow.h"
 
-#include "shell/Fonts.h"
-#include "shell/Shell.h"
-#include "shell/Twips.h"
+#include "widgets/Fonts.h"
 #include "widgets/ScreenPlacement.h"
+#include "widgets/Twips.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -16,11 +15,11 @@
 
 namespace moq {
 
-ToolWindow::ToolWindow(Shell& shell, const Design& design, std::function<void()> switchMenuClick)
+ToolWindow::ToolWindow(const Design& design, std::function<void()> switchMenuClick)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                Qt::WindowCloseButtonHint),
-      shell_(shell), client_(new QWidget(this)), versionName_(design.versionName) {
+      client_(new QWidget(this)), versionName_(design.versionName) {
     // Set on the window, not the application: a desktop theme replaces the
     // application's font after start-up.
     setFont(designFont(9));
@@ -70,7 +69,7 @@ void ToolWindow::buildMenuBar(const Design& design, std::function<void()> switch
 }
 
 void ToolWindow::endmenu_Click() {
-    shell_.end();
+    emit endRequested();
 }
 
 void ToolWindow::indexmenu_Click() {
@@ -82,7 +81,7 @@ void ToolWindow::indexmenu_Click() {
 }
 
 void ToolWindow::vermenu_Click() {
-    shell_.showVersion(this, versionName_);
+    emit versionRequested(versionName_);
 }
 
 void ToolWindow::Form_Unload() {
@@ -91,7 +90,6 @@ void ToolWindow::Form_Unload() {
     }
     unloaded_ = true;
     emit unloaded();
-    shell_.formUnloaded(*this);
 }
 
 void ToolWindow::closeEvent(QCloseEvent* event) {
@@ -144,7 +142,7 @@ void ToolWindow::keepOnScreen() {
 
 void ToolWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
-        shell_.openHelp();
+        emit helpRequested();
         event->accept();
         return;
     }
