@@ -3,11 +3,16 @@
 #include "shell/AppIcon.h"
 #include "shell/Fonts.h"
 #include "shell/Shell.h"
+#include "shell/StartDisplay.h"
 #include "shell/Translations.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    const moq::StartDisplay display(argc, argv);
+    if (display.missing()) {
+        return 1;
+    }
     // For windows this small, X shared memory saves nothing and costs a
     // round trip to the server before every repaint of the clock.
     if (qEnvironmentVariableIsEmpty("QT_XCB_NO_MITSHM")) {
