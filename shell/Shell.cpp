@@ -100,7 +100,8 @@ void Shell::openHelp() {
 }
 
 void Shell::showVersion(QWidget* parent, const QString& windowName) {
-    const std::string text = versionText(windowName.toStdString(), MOQ_AUTHOR, MOQ_HOMEPAGE);
+    const std::string text =
+        versionText(windowName.toStdString(), MOQ_VERSION, MOQ_AUTHOR, MOQ_HOMEPAGE);
     QMessageBox box(parent);
     box.setObjectName(QStringLiteral("versionBox"));
     box.setWindowTitle(QStringLiteral("バージョン情報"));

@@ -2,6 +2,7 @@
 #include "calendar/model/Clock.h"
 #include "shell/AppIcon.h"
 #include "shell/Shell.h"
+#include "shell/StartDisplay.h"
 #include "shell/Translations.h"
 #include "widgets/DesignedLook.h"
 #include "widgets/Fonts.h"
@@ -11,6 +12,10 @@
 #include <cstdlib>
 
 int main(int argc, char* argv[]) {
+    moq::StartDisplay display(argc, argv);
+    if (display.missing()) {
+        return 1;
+    }
     // For windows this small, X shared memory saves nothing and costs a
     // round trip to the server before every repaint of the clock.
     if (qEnvironmentVariableIsEmpty("QT_XCB_NO_MITSHM")) {
@@ -24,6 +29,7 @@ int main(int argc, char* argv[]) {
     }
     const bool styleNamed = moq::styleNamedByUser(argc, argv, std::getenv("QT_STYLE_OVERRIDE"));
     QApplication app(argc, argv);
+    display.release();
     // A dark desktop theme's colours would leave texts unreadable on the
     // designed backgrounds.
     moq::installDesignedLook(styleNamed);

@@ -1,11 +1,15 @@
 # SPDX-License-Identifier: MIT
-# CPack makes a Debian package that installs the same tree under /usr and
-# depends on Debian's Qt 6, its xcb plugin, its Japanese catalogue and a
-# Japanese font. Needs BUILD_DIR, OUT, CPACK, DPKG_DEB, VERSION.
+# CPack makes a Debian package that installs the same tree under /usr, with
+# the manual pages and the changelog, that depends on the libraries
+# dpkg-shlibdeps finds and, by hand, on Qt's platform plugins, its Japanese
+# catalogue and a Japanese font, and that lintian accepts. Needs BUILD_DIR,
+# OUT, CPACK, DPKG_DEB, LINTIAN, GZIP, VERSION.
 cmake_minimum_required(VERSION 3.25)
-if(NOT DPKG_DEB)
-    message(FATAL_ERROR "dpkg-deb not found")
-endif()
+foreach(tool IN ITEMS DPKG_DEB LINTIAN GZIP)
+    if(NOT ${tool})
+        message(FATAL_ERROR "${tool} not found (Debian packages dpkg, lintian, gzip)")
+    endif()
+endforeach()
 file(REMOVE_RECURSE "${OUT}")
 execute_process(COMMAND "${CPACK}" -G DEB --config "${BUILD_DIR}/CPackConfig.cmake" -B "${OUT}"
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
@@ -18,7 +22,7 @@ if(NOT count EQUAL 1)
     message(FATAL_ERROR "expected one moq_${VERSION}_*.deb in ${OUT}, found: ${debs}")
 endif()
 
-execute_process(COMMAND "${DPKG_DEB}" --field "${debs}" Package Depends
+execute_process(COMMAND "${DPKG_DEB}" --field "${debs}" Package Version Depends
                 OUTPUT_VARIABLE fields RESULT_VARIABLE rc)
 execute_process(COMMAND "${DPKG_DEB}" --contents "${debs}" OUTPUT_VARIABLE contents)
 
@@ -26,19 +30,32 @@ set(failures "")
 if(NOT fields MATCHES "Package: moq\n")
     string(APPEND failures "\n  package not named moq")
 endif()
+if(NOT fields MATCHES "Version: ${VERSION}\n")
+    string(APPEND failures "\n  package version is not ${VERSION}")
+endif()
 if(NOT fields MATCHES "Depends: ([^\n]+)")
     string(APPEND failures "\n  no Depends field")
 endif()
 string(REPLACE ", " ";" depends "${CMAKE_MATCH_1}")
-# Strip version constraints: what matters is which packages are named.
-list(TRANSFORM depends REPLACE " \\([^)]*\\)" "")
-foreach(dep IN ITEMS libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins
-                     qt6-translations-l10n "fonts-monapo | fonts-ipafont-gothic")
+# dpkg-shlibdeps writes the lowest version of each library the program's
+# symbols need; the C runtime is named only by it, and no library twice.
+foreach(dep IN ITEMS libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6)
+    string(REPLACE "+" "\\+" pattern "${dep}")
+    set(named ${depends})
+    list(FILTER named INCLUDE REGEX "^${pattern}( |$)")
+    list(LENGTH named times)
+    if(NOT times EQUAL 1 OR NOT named MATCHES " \\(>= [^)]+\\)$")
+        string(APPEND failures "\n  Depends names '${dep} (>= ...)' ${times} times (has: ${depends})")
+    endif()
+endforeach()
+foreach(dep IN ITEMS qt6-qpa-plugins qt6-translations-l10n "fonts-monapo | fonts-ipafont-gothic")
     if(NOT dep IN_LIST depends)
         string(APPEND failures "\n  Depends lacks '${dep}' (has: ${depends})")
     endif()
 endforeach()
 foreach(path IN ITEMS usr/bin/moq usr/share/moq/MOQ.hlp usr/share/doc/moq/copyright
+                      usr/share/doc/moq/changelog.gz usr/share/man/man1/moq.1.gz
+                      usr/share/man/ja/man1/moq.1.gz
                       usr/share/applications/moq.desktop
                       usr/share/metainfo/org.example.moq.metainfo.xml
                       usr/share/icons/hicolor/48x48/apps/moq.png
@@ -50,6 +67,24 @@ endforeach()
 if(contents MATCHES " \\./usr/local/")
     string(APPEND failures "\n  package installs into /usr/local")
 endif()
+
+# The changelog's newest entry is this version.
+execute_process(COMMAND "${DPKG_DEB}" -x "${debs}" "${OUT}/root" RESULT_VARIABLE rc)
+execute_process(COMMAND "${GZIP}" -dc "${OUT}/root/usr/share/doc/moq/changelog.gz"
+                OUTPUT_VARIABLE changelog RESULT_VARIABLE rc)
+if(NOT changelog MATCHES "^moq \\(${VERSION}\\) [a-z]+; urgency=")
+    string(APPEND failures "\n  changelog does not start with the entry for ${VERSION}")
+endif()
+
+# Any error or warning tag fails; lintian's own notes (such as the one about
+# running as root) are not tags.
+execute_process(COMMAND "${LINTIAN}" "${debs}" OUTPUT_VARIABLE tags ERROR_VARIABLE notes)
+string(REGEX MATCHALL "(^|\n)[EW]: [^\n]*" bad "${tags}")
+if(bad)
+    list(JOIN bad "" bad)
+    string(APPEND failures "\n  lintian:${bad}")
+endif()
+
 if(failures)
     message(FATAL_ERROR "${debs}:${failures}")
 endif()

@@ -6,6 +6,9 @@ set(expected
     bin/moq
     share/moq/MOQ.hlp
     share/doc/moq/copyright
+    share/doc/moq/changelog.gz
+    share/man/man1/moq.1.gz
+    share/man/ja/man1/moq.1.gz
     share/applications/moq.desktop
     share/metainfo/org.example.moq.metainfo.xml
     share/icons/hicolor/scalable/apps/moq.svg)

@@ -62,6 +62,8 @@ TEST_F(VersionBox, EachWindowShowsItsOwnFiveLinesUnderOneOkButton) {
         const QStringList lines = seen.text.split(QLatin1Char('\n'));
         ASSERT_EQ(lines.size(), 5);
         EXPECT_EQ(lines[0], name + QStringLiteral("　　Version 1.30"));
+        // The package and the AppStream entry carry the same number.
+        EXPECT_TRUE(lines[0].endsWith(QStringLiteral(" " MOQ_PROJECT_VERSION)));
         EXPECT_TRUE(lines[1].isEmpty());
         EXPECT_TRUE(lines[2].startsWith(QStringLiteral("制作者　")));
         EXPECT_GT(lines[2].size(), 4);

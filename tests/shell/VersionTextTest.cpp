@@ -6,7 +6,8 @@
 namespace {
 
 TEST(VersionText, FiveLinesJoinedByCrLfWithoutATrailingBreak) {
-    const std::string text = moq::versionText("MOQ-ポムリ-", "作者", "https://example.org/");
+    const std::string text =
+        moq::versionText("MOQ-ポムリ-", "1.30", "作者", "https://example.org/");
     EXPECT_EQ(text, "MOQ-ポムリ-　　Version 1.30\r\n"
                     "\r\n"
                     "制作者　作者\r\n"
@@ -15,7 +16,7 @@ TEST(VersionText, FiveLinesJoinedByCrLfWithoutATrailingBreak) {
 }
 
 TEST(VersionText, NamesTheWindowItWasOpenedFrom) {
-    const std::string text = moq::versionText("MOQ-ザビロ-", "a", "b");
+    const std::string text = moq::versionText("MOQ-ザビロ-", "1.30", "a", "b");
     EXPECT_EQ(text.rfind("MOQ-ザビロ-　　Version 1.30\r\n", 0), 0u);
 }
 

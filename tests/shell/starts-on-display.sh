@@ -1,0 +1,26 @@
+#!/bin/sh
+# SPDX-License-Identifier: MIT
+# The real program on a display of its own, given arguments it ignores: it
+# stays running and shows the calendar window. On a server with no other
+# client this also catches a start that races the server's reset.
+# Usage: starts-on-display.sh PROGRAM (under xvfb-run).
+program=$1
+"$program" --help -x 2>/dev/null &
+pid=$!
+tries=0
+while [ "$tries" -lt 100 ]; do
+    if ! kill -0 "$pid" 2>/dev/null; then
+        wait "$pid"
+        echo "moq ended with status $? instead of showing its window"
+        exit 1
+    fi
+    if xwininfo -name "MOQ-ポムリ-" >/dev/null 2>&1; then
+        kill "$pid"
+        exit 0
+    fi
+    sleep 0.1
+    tries=$((tries + 1))
+done
+kill "$pid"
+echo "no window MOQ-ポムリ- within 10 s"
+exit 1
