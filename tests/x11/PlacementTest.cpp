@@ -50,7 +50,7 @@ void expectOpened(const Opened& opened, QPoint designedClient, const char* name)
 
 TEST(Placement, BothWindowsOpenOnTheScreen) {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
-    const qreal scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
+    const qreal scale = qEnvironmentVariable("MOQ_EXPECTED_SCALE", QStringLiteral("1")).toDouble();
     ASSERT_EQ(qApp->devicePixelRatio(), scale);
     FakeClock clock({{2000, 2, 19}, 10, 0, 0});
     Shell shell(clock);
