@@ -3,6 +3,7 @@
 // back from its widgets.
 #pragma once
 
+#include "CalendarProbe.h"
 #include "FakeClock.h"
 #include "Tick.h"
 #include "calendar/window/Form1.h"
@@ -16,6 +17,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <span>
 #include <string>
@@ -35,22 +37,22 @@ protected:
     FakeClock clock;
     std::unique_ptr<Form1> window;
     Form1* form = nullptr;
+    std::optional<CalendarProbe> probe; // of the window startOn made
 
     void startOn(int year, int month, int day, int hour = 10, int minute = 0, int second = 0) {
         clock.set(year, month, day, hour, minute, second);
         window = std::make_unique<Form1>(clock);
         window->show();
         form = window.get();
+        probe.emplace(*form);
     }
 
     template <typename T = QWidget> T* child(const QString& name) const {
-        T* widget = form->findChild<T*>(name);
-        EXPECT_NE(widget, nullptr) << name.toStdString();
-        return widget;
+        return probe->child<T>(name);
     }
     QLabel* label(const char* name) const { return child<QLabel>(QString::fromLatin1(name)); }
     QString text(const char* name) const { return label(name)->text(); }
-    QLabel* cell(int i) const { return child<QLabel>(QStringLiteral("LabelDate2_%1").arg(i)); }
+    QLabel* cell(int i) const { return probe->cell(i); }
     QWidget* frame1() const { return child(QStringLiteral("Frame1_1")); }
     QTimer* timer(const char* name) const { return child<QTimer>(QString::fromLatin1(name)); }
 

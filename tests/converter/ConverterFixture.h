@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "ConverterProbe.h"
 #include "converter/window/Form2.h"
 
 #include <QApplication>
@@ -17,28 +18,21 @@
 
 namespace moq::test {
 
-// The converter opened on its own, active, with its controls found by name.
-class ConverterFixture : public ::testing::Test {
-protected:
-    void SetUp() override {
-        window = std::make_unique<Form2>();
-        window->show();
-        form = window.get();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
-        list1 = child<QListWidget>("List1");
-        list2 = child<QListWidget>("List2");
-        text1 = child<QPlainTextEdit>("Text1");
-        text2 = child<QLineEdit>("Text2");
-        text3 = child<QLineEdit>("Text3");
-        check1 = child<QCheckBox>("Check1");
-        command1 = child<QPushButton>("Command1");
-        command2 = child<QPushButton>("Command2");
-    }
+// The window a converter fixture opens, made before the probe that reads it.
+struct ConverterWindow {
+    std::unique_ptr<Form2> window = std::make_unique<Form2>();
+};
 
-    template <typename T> T* child(const char* name) const {
-        T* widget = form->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
+// The converter opened on its own, active, with its controls found by name.
+class ConverterFixture : public ::testing::Test,
+                         protected ConverterWindow,
+                         protected ConverterProbe {
+protected:
+    ConverterFixture() : ConverterProbe(*window) {}
+
+    void SetUp() override {
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
     }
 
     static void clickItem(QListWidget* list, int row) {
@@ -47,14 +41,6 @@ protected:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualItemRect(item).center());
     }
-
-    // Row of the selected item, -1 while none is.
-    static int selectedRow(const QListWidget* list) {
-        const QList<QListWidgetItem*> items = list->selectedItems();
-        return items.isEmpty() ? -1 : list->row(items.first());
-    }
-
-    static QColor textColour(const QWidget* box) { return box->palette().color(QPalette::Text); }
 
     // Typed at the end of the box, as an input method commits Japanese text.
     static void typeInto(QLineEdit* box, const QString& text) {
@@ -81,16 +67,7 @@ protected:
         return QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     }
 
-    std::unique_ptr<Form2> window;
-    Form2* form = nullptr;
-    QListWidget* list1 = nullptr;
-    QListWidget* list2 = nullptr;
-    QPlainTextEdit* text1 = nullptr;
-    QLineEdit* text2 = nullptr;
-    QLineEdit* text3 = nullptr;
-    QCheckBox* check1 = nullptr;
-    QPushButton* command1 = nullptr;
-    QPushButton* command2 = nullptr;
+    Form2* form = window.get();
 };
 
 // Text1's design text as the box shows it: five lines, each ended.

@@ -12,6 +12,7 @@ enum class History { Empty, Text, Notice };
 
 struct CommandCase {
     const char* name;
+    ConversionDirection direction;
     int row; // of the list the command reads
     bool checked;
     const char* result; // in the result box; "" when it stays empty
@@ -21,22 +22,8 @@ struct CommandCase {
     friend void PrintTo(const CommandCase& row, std::ostream* os) { *os << row.name; }
 };
 
-// Everything the commands may touch, to tell that nothing changed.
-struct Snapshot {
-    QString text1, text2, text3;
-    QColor colour2, colour3;
-    int row1, row2;
-    Qt::CheckState check;
-    friend bool operator==(const Snapshot&, const Snapshot&) = default;
-};
-
 class Form2Command : public ConverterFixture {
 protected:
-    Snapshot snapshot() const {
-        return {text1->toPlainText(), text2->text(),      text3->text(),      textColour(text2),
-                textColour(text3),    selectedRow(list1), selectedRow(list2), check1->checkState()};
-    }
-
     void expectHistory(const CommandCase& row, ConversionDirection direction) const {
         switch (row.history) {
         case History::Empty:
@@ -54,71 +41,58 @@ protected:
 
 auto caseName = [](const auto& info) { return std::string(info.param.name); };
 
-class WesternToEra : public Form2Command, public ::testing::WithParamInterface<CommandCase> {};
+class Conversion : public Form2Command, public ::testing::WithParamInterface<CommandCase> {};
 
-TEST_P(WesternToEra, ConvertsTheSelectedYearIntoTheEraBox) {
+TEST_P(Conversion, ConvertsTheSelectedYearIntoTheOtherBox) {
     const CommandCase& row = GetParam();
-    clickItem(list1, row.row);
+    const bool western = row.direction == ConversionDirection::WesternToEra;
+    QListWidget* list = western ? list1 : list2;
+    QLineEdit* asked = western ? text2 : text3;
+    QLineEdit* result = western ? text3 : text2;
+    clickItem(list, row.row);
     setHistory(row.checked);
-    QTest::mouseClick(command1, Qt::LeftButton);
+    QTest::mouseClick(western ? command1 : command2, Qt::LeftButton);
 
-    EXPECT_EQ(text3->text(), QString::fromUtf8(row.result));
+    EXPECT_EQ(result->text(), QString::fromUtf8(row.result));
     if (row.history != History::Notice) {
-        EXPECT_EQ(textColour(text3), kRed);
+        EXPECT_EQ(textColour(result), kRed);
     }
-    expectHistory(row, ConversionDirection::WesternToEra);
-    EXPECT_EQ(textColour(text2), kBlack);
-    EXPECT_EQ(selectedRow(list1), row.row);
+    expectHistory(row, row.direction);
+    EXPECT_EQ(textColour(asked), kBlack);
+    EXPECT_EQ(selectedRow(list), row.row);
 }
 
-// List1 row i is the year 2020 - i.
+constexpr auto kWestern = ConversionDirection::WesternToEra;
+constexpr auto kEra = ConversionDirection::EraToWestern;
+
+// 西暦→年号 reads List1, whose row i is the year 2020 - i. 年号→西暦 reads
+// List2: rows 0 to 31 are 2020 - j, row 32 is blank, rows 33 to 95 are 2021 - j.
 INSTANTIATE_TEST_SUITE_P(
-    Years, WesternToEra,
-    ::testing::Values(CommandCase{"Plain2020", 0, false, "平成32年", History::Empty, 0},
-                      CommandCase{"Plain1990NoSpace", 30, false, "平成2年", History::Empty, 0},
-                      CommandCase{"Plain1989", 31, false, "平成元年", History::Empty, 0},
-                      CommandCase{"Plain1988", 32, false, "昭和63年", History::Empty, 0},
-                      CommandCase{"Plain1934NoSpace", 86, false, "昭和9年", History::Empty, 0},
-                      CommandCase{"Plain1926", 94, false, "昭和元年", History::Empty, 0},
-                      CommandCase{"History2020", 0, true, "平成32年", History::Text, 2020},
-                      CommandCase{"History1989", 31, true, "平成元年", History::Text, 1989},
-                      CommandCase{"History1976", 44, true, "昭和51年", History::Text, 1976},
-                      CommandCase{"History1947", 73, true, "昭和22年", History::Text, 1947},
-                      CommandCase{"Notice1946", 74, true, "", History::Notice, 0},
-                      CommandCase{"Notice1926", 94, true, "", History::Notice, 0}),
-    caseName);
-
-class EraToWestern : public Form2Command, public ::testing::WithParamInterface<CommandCase> {};
-
-TEST_P(EraToWestern, ConvertsTheSelectedItemDataIntoTheWesternBox) {
-    const CommandCase& row = GetParam();
-    clickItem(list2, row.row);
-    setHistory(row.checked);
-    QTest::mouseClick(command2, Qt::LeftButton);
-
-    EXPECT_EQ(text2->text(), QString::fromUtf8(row.result));
-    if (row.history != History::Notice) {
-        EXPECT_EQ(textColour(text2), kRed);
-    }
-    expectHistory(row, ConversionDirection::EraToWestern);
-    EXPECT_EQ(textColour(text3), kBlack);
-    EXPECT_EQ(selectedRow(list2), row.row);
-}
-
-// List2 rows 0 to 31 are 2020 - j, row 32 is blank, rows 33 to 95 are 2021 - j.
-INSTANTIATE_TEST_SUITE_P(
-    Years, EraToWestern,
-    ::testing::Values(CommandCase{"Plain2020", 0, false, "2020", History::Empty, 0},
-                      CommandCase{"Plain1990", 30, false, "1990", History::Empty, 0},
-                      CommandCase{"Plain1989", 31, false, "1989", History::Empty, 0},
-                      CommandCase{"Plain1988", 33, false, "1988", History::Empty, 0},
-                      CommandCase{"Plain1926", 95, false, "1926", History::Empty, 0},
-                      CommandCase{"History2001", 19, true, "2001", History::Text, 2001},
-                      CommandCase{"History1989", 31, true, "1989", History::Text, 1989},
-                      CommandCase{"History1966", 55, true, "1966", History::Text, 1966},
-                      CommandCase{"History1947", 74, true, "1947", History::Text, 1947},
-                      CommandCase{"Notice1946", 75, true, "", History::Notice, 0},
-                      CommandCase{"Notice1926", 95, true, "", History::Notice, 0}),
+    Years, Conversion,
+    ::testing::Values(
+        CommandCase{"WesternPlain2020", kWestern, 0, false, "平成32年", History::Empty, 0},
+        CommandCase{"WesternPlain1990NoSpace", kWestern, 30, false, "平成2年", History::Empty, 0},
+        CommandCase{"WesternPlain1989", kWestern, 31, false, "平成元年", History::Empty, 0},
+        CommandCase{"WesternPlain1988", kWestern, 32, false, "昭和63年", History::Empty, 0},
+        CommandCase{"WesternPlain1934NoSpace", kWestern, 86, false, "昭和9年", History::Empty, 0},
+        CommandCase{"WesternPlain1926", kWestern, 94, false, "昭和元年", History::Empty, 0},
+        CommandCase{"WesternHistory2020", kWestern, 0, true, "平成32年", History::Text, 2020},
+        CommandCase{"WesternHistory1989", kWestern, 31, true, "平成元年", History::Text, 1989},
+        CommandCase{"WesternHistory1976", kWestern, 44, true, "昭和51年", History::Text, 1976},
+        CommandCase{"WesternHistory1947", kWestern, 73, true, "昭和22年", History::Text, 1947},
+        CommandCase{"WesternNotice1946", kWestern, 74, true, "", History::Notice, 0},
+        CommandCase{"WesternNotice1926", kWestern, 94, true, "", History::Notice, 0},
+        CommandCase{"EraPlain2020", kEra, 0, false, "2020", History::Empty, 0},
+        CommandCase{"EraPlain1990", kEra, 30, false, "1990", History::Empty, 0},
+        CommandCase{"EraPlain1989", kEra, 31, false, "1989", History::Empty, 0},
+        CommandCase{"EraPlain1988", kEra, 33, false, "1988", History::Empty, 0},
+        CommandCase{"EraPlain1926", kEra, 95, false, "1926", History::Empty, 0},
+        CommandCase{"EraHistory2001", kEra, 19, true, "2001", History::Text, 2001},
+        CommandCase{"EraHistory1989", kEra, 31, true, "1989", History::Text, 1989},
+        CommandCase{"EraHistory1966", kEra, 55, true, "1966", History::Text, 1966},
+        CommandCase{"EraHistory1947", kEra, 74, true, "1947", History::Text, 1947},
+        CommandCase{"EraNotice1946", kEra, 75, true, "", History::Notice, 0},
+        CommandCase{"EraNotice1926", kEra, 95, true, "", History::Notice, 0}),
     caseName);
 
 struct EmptyBoxCase {
@@ -269,9 +243,9 @@ TEST_F(Form2Command, BlankEraItemConvertsNothingAndGivesTheNoticeWithHistory) {
     clickItem(list2, 32);
     typeInto(text3, QStringLiteral("平成"));
     typeInto(text2, QStringLiteral("1999"));
-    const Snapshot before = snapshot();
+    const ConverterProbe::State before = state();
     QTest::mouseClick(command2, Qt::LeftButton);
-    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(state(), before);
 
     setHistory(true);
     QTest::mouseClick(command2, Qt::LeftButton);
@@ -286,11 +260,11 @@ TEST_F(Form2Command, GreyCheckBoxChangesNothing) {
     clickItem(list1, 20);
     typeInto(text3, QStringLiteral("x"));
     check1->setCheckState(Qt::PartiallyChecked); // neither the user nor the program does this
-    const Snapshot before = snapshot();
+    const ConverterProbe::State before = state();
     QTest::mouseClick(command1, Qt::LeftButton);
-    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(state(), before);
     QTest::mouseClick(command2, Qt::LeftButton);
-    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(state(), before);
 }
 
 struct NoSelectionCase {
@@ -307,11 +281,11 @@ TEST_P(YearBoxWithoutSelection, TypedTextConvertsNothing) {
     setHistory(GetParam().checked);
     typeInto(text2, QStringLiteral("1976"));
     typeInto(text3, QStringLiteral("昭和51年"));
-    const Snapshot before = snapshot();
+    const ConverterProbe::State before = state();
     QTest::mouseClick(command1, Qt::LeftButton);
-    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(state(), before);
     QTest::mouseClick(command2, Qt::LeftButton);
-    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(state(), before);
 }
 
 TEST_P(YearBoxWithoutSelection, OtherCommandsResultConvertsNothing) {
@@ -319,9 +293,9 @@ TEST_P(YearBoxWithoutSelection, OtherCommandsResultConvertsNothing) {
     clickItem(list2, 31);
     QTest::mouseClick(command2, Qt::LeftButton);
     ASSERT_EQ(text2->text(), QStringLiteral("1989"));
-    const Snapshot before = snapshot();
+    const ConverterProbe::State before = state();
     QTest::mouseClick(command1, Qt::LeftButton);
-    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(state(), before);
     EXPECT_EQ(selectedRow(list1), -1);
 }
 
@@ -330,9 +304,9 @@ TEST_P(YearBoxWithoutSelection, WesternResultConvertsNothingBack) {
     clickItem(list1, 31);
     QTest::mouseClick(command1, Qt::LeftButton);
     ASSERT_EQ(text3->text(), QStringLiteral("平成元年"));
-    const Snapshot before = snapshot();
+    const ConverterProbe::State before = state();
     QTest::mouseClick(command2, Qt::LeftButton);
-    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(state(), before);
     EXPECT_EQ(selectedRow(list2), -1);
 }
 

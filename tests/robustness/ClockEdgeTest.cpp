@@ -8,6 +8,7 @@
 #include "calendar/window/Form1.h"
 #include "calendar/window/TimeText.h"
 #include "shell/Shell.h"
+#include "support/CalendarMismatch.h"
 #include "support/CalendarProbe.h"
 #include "support/ReferenceCalendar.h"
 #include "widgets/CaptionFrame.h"
@@ -44,9 +45,9 @@ public:
         const reference::MonthView view = reference::monthView(day.year, day.month);
         const QString caption = view.captionOnStartUp ? QString::fromStdString(view.holidayCaption)
                                                       : QStringLiteral("祝日");
-        return probe.mismatch(
-            view, day.day, QStringLiteral("%1年%2月%3日").arg(day.year).arg(day.month).arg(day.day),
-            caption);
+        return calendarMismatch(
+            probe, view, day.day,
+            QStringLiteral("%1年%2月%3日").arg(day.year).arg(day.month).arg(day.day), caption);
     }
 
     FakeClock clock;
@@ -141,14 +142,13 @@ TEST(RunAcrossYearEnd, MonthButtonsThenCountFromTheNewMonth) {
     RunningCalendar calendar({{1999, 12, 31}, 23, 59, 59});
     calendar.tick(2);
     QTest::mouseClick(calendar.form().monthButton(12), Qt::LeftButton);
-    EXPECT_EQ(calendar.probe.mismatch(reference::monthView(2000, 12), 0,
-                                      QStringLiteral("2000年12月"),
-                                      QStringLiteral("23日 天皇誕生日")),
+    EXPECT_EQ(calendarMismatch(calendar.probe, reference::monthView(2000, 12), 0,
+                               QStringLiteral("2000年12月"), QStringLiteral("23日 天皇誕生日")),
               "");
     QTest::mouseClick(calendar.form().monthButton(1), Qt::LeftButton);
-    EXPECT_EQ(calendar.probe.mismatch(reference::monthView(2000, 1), 1,
-                                      QStringLiteral("2000年1月1日"),
-                                      QStringLiteral("1日 元旦 10日 成人の日")),
+    EXPECT_EQ(calendarMismatch(calendar.probe, reference::monthView(2000, 1), 1,
+                               QStringLiteral("2000年1月1日"),
+                               QStringLiteral("1日 元旦 10日 成人の日")),
               "");
 }
 

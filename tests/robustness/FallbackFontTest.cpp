@@ -7,6 +7,7 @@
 #include "converter/window/Form2.h"
 #include "shell/Shell.h"
 #include "support/CalendarProbe.h"
+#include "support/ConverterProbe.h"
 #include "widgets/CaptionFrame.h"
 #include "widgets/Fonts.h"
 
@@ -95,7 +96,7 @@ TEST(WithoutAnyFont, BothWindowsStartShowingTheirTexts) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(shell.converter()));
     EXPECT_FALSE(calendar.isVisible());
     EXPECT_EQ(shell.converter()->windowTitle(), QStringLiteral("MOQ-ザビロ-"));
-    auto* list1 = shell.converter()->findChild<QListWidget*>(QStringLiteral("List1"));
+    QListWidget* list1 = ConverterProbe(*shell.converter()).list1;
     ASSERT_NE(list1, nullptr);
     EXPECT_EQ(list1->item(0)->text(), QStringLiteral("2020"));
 }

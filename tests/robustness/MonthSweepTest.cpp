@@ -4,6 +4,7 @@
 #include "FakeClock.h"
 #include "calendar/window/Form1.h"
 #include "shell/Shell.h"
+#include "support/CalendarMismatch.h"
 #include "support/CalendarProbe.h"
 #include "support/ReferenceCalendar.h"
 
@@ -22,8 +23,8 @@ protected:
     int failures = 0;
 
     void expectShown(const reference::MonthView& view, int yellowDay, const QString& title) {
-        const std::string mismatch =
-            probe.mismatch(view, yellowDay, title, QString::fromStdString(view.holidayCaption));
+        const std::string mismatch = calendarMismatch(probe, view, yellowDay, title,
+                                                      QString::fromStdString(view.holidayCaption));
         if (!mismatch.empty() && ++failures <= 10) {
             ADD_FAILURE() << mismatch;
         }

@@ -7,6 +7,7 @@
 #include "calendar/window/Form1.h"
 #include "calendar/window/TimeText.h"
 #include "converter/window/Form2.h"
+#include "support/CalendarMismatch.h"
 #include "support/Events.h"
 #include "widgets/CaptionFrame.h"
 
@@ -324,8 +325,8 @@ bool RandomSession::check() {
     if (ended_) {
         return fail("the program ended");
     }
-    const std::string calendar = calendar_->mismatch(expected_.view, expected_.yellowDay,
-                                                     expected_.title, expected_.caption);
+    const std::string calendar = calendarMismatch(*calendar_, expected_.view, expected_.yellowDay,
+                                                  expected_.title, expected_.caption);
     if (!calendar.empty()) {
         return fail(calendar);
     }

@@ -8,6 +8,7 @@
 #include "calendar/window/Form1.h"
 #include "converter/window/Form2.h"
 #include "shell/Shell.h"
+#include "support/ConverterProbe.h"
 #include "support/Events.h"
 #include "widgets/AutoSizeLabel.h"
 #include "widgets/CaptionFrame.h"
@@ -268,9 +269,10 @@ public:
         shell.showConverter();
         Form2& form = *shell.converter();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
-        clickListRow(*form.findChild<QListWidget*>(QStringLiteral("List1")), 44); // 1976
-        clickCheckBox(*form.findChild<QCheckBox*>(QStringLiteral("Check1")));
-        QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+        const ConverterProbe probe(form);
+        clickListRow(*probe.list1, 44); // 1976
+        clickCheckBox(*probe.check1);
+        QTest::mouseClick(probe.command1, Qt::LeftButton);
         return shoot(form);
     }
 

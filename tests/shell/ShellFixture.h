@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "CalendarProbe.h"
+#include "ConverterProbe.h"
 #include "FakeClock.h"
 #include "calendar/window/Form1.h"
 #include "converter/window/Form2.h"

@@ -5,7 +5,6 @@
 #include "Tick.h"
 
 #include "widgets/CaptionFrame.h"
-#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
@@ -41,7 +40,7 @@ TEST_F(ShellState, PomuriShowsTheSameMonthWithItsFrameHiddenUntilTheNextTick) {
     tick(calendar.revealTimer());
     QTest::mouseClick(calendar.monthButton(5), Qt::LeftButton);
     tick(calendar.revealTimer());
-    const QString title = calendar.findChild<QLabel*>(QStringLiteral("LabelDate1"))->text();
+    const QString title = CalendarProbe(calendar).title();
 
     Form2& converter = openConverter();
     menuCommand(converter, "mainmenu")->trigger();
@@ -50,7 +49,7 @@ TEST_F(ShellState, PomuriShowsTheSameMonthWithItsFrameHiddenUntilTheNextTick) {
     EXPECT_FALSE(converter.isVisible());
     EXPECT_FALSE(calendar.calendarFrame()->isVisible());
     EXPECT_TRUE(calendar.revealTimer()->isActive());
-    EXPECT_EQ(calendar.findChild<QLabel*>(QStringLiteral("LabelDate1"))->text(), title);
+    EXPECT_EQ(CalendarProbe(calendar).title(), title);
     EXPECT_EQ(title, QStringLiteral("2000年5月"));
 
     tick(calendar.revealTimer());
@@ -75,8 +74,7 @@ TEST_F(ShellState, ReturningFromAConverterStartedAloneLoadsTheCalendar) {
     ASSERT_NE(calendar, nullptr);
     EXPECT_TRUE(calendar->isVisible());
     EXPECT_FALSE(converter.isVisible());
-    EXPECT_EQ(calendar->findChild<QLabel*>(QStringLiteral("LabelDate1"))->text(),
-              QStringLiteral("2000年2月19日"));
+    EXPECT_EQ(CalendarProbe(*calendar).title(), QStringLiteral("2000年2月19日"));
     EXPECT_FALSE(calendar->calendarFrame()->isVisible());
     EXPECT_TRUE(calendar->revealTimer()->isActive());
 }

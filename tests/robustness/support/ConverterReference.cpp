@@ -118,11 +118,6 @@ std::string boxMismatch(const char* name, const QLineEdit& box, const QString& t
     return {};
 }
 
-int selectedRowOf(const QListWidget& list) {
-    const QList<QListWidgetItem*> items = list.selectedItems();
-    return items.isEmpty() ? -1 : list.row(items.first());
-}
-
 } // namespace
 
 QString ConverterReference::startUpNotice() {
@@ -199,7 +194,7 @@ std::string ConverterReference::mismatch(const ConverterProbe& probe) const {
     if (probe.check1->isChecked() != checked_) {
         return "履歴表示 is not as the user left it";
     }
-    if (selectedRowOf(*probe.list1) != row1_ || selectedRowOf(*probe.list2) != row2_) {
+    if (test::selectedRow(probe.list1) != row1_ || test::selectedRow(probe.list2) != row2_) {
         return "the list selections are not the user's";
     }
     return {};

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
+#include "support/CalendarMismatch.h"
+
 #include "support/CalendarProbe.h"
 
-#include "calendar/window/Form1.h"
-#include "widgets/CaptionFrame.h"
-
+#include <QColor>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPalette>
@@ -22,47 +22,23 @@ std::string describe(const QColor& c) {
            std::to_string(c.blue()) + ")";
 }
 
-QLabel* label(const Form1& form, const QString& name) {
-    return form.findChild<QLabel*>(name);
-}
-
 } // namespace
 
-CalendarProbe::CalendarProbe(const Form1& form)
-    : form_(form), title_(label(form, QStringLiteral("LabelDate1"))),
-      caption_(label(form, QStringLiteral("Label8"))),
-      clock_(label(form, QStringLiteral("labelTime"))) {
-    for (int i = 1; i <= 37; ++i) {
-        cells_.at(static_cast<std::size_t>(i - 1)) =
-            label(form, QStringLiteral("LabelDate2_%1").arg(i));
-    }
-}
-
-QString CalendarProbe::title() const {
-    return title_->text();
-}
-QString CalendarProbe::holidayCaption() const {
-    return caption_->text();
-}
-QString CalendarProbe::clock() const {
-    return clock_->text();
-}
-
-std::string CalendarProbe::mismatch(const reference::MonthView& view, int yellowDay,
-                                    const QString& expectedTitle,
-                                    const QString& expectedCaption) const {
+std::string calendarMismatch(const CalendarProbe& probe, const reference::MonthView& view,
+                             int yellowDay, const QString& expectedTitle,
+                             const QString& expectedCaption) {
     const std::string month = std::to_string(view.year) + "-" + std::to_string(view.month);
-    if (title() != expectedTitle) {
-        return month + ": title " + title().toStdString() + ", expected " +
+    if (probe.title() != expectedTitle) {
+        return month + ": title " + probe.title().toStdString() + ", expected " +
                expectedTitle.toStdString();
     }
-    if (holidayCaption() != expectedCaption) {
-        return month + ": holiday caption " + holidayCaption().toStdString() + ", expected " +
+    if (probe.holidayCaption() != expectedCaption) {
+        return month + ": holiday caption " + probe.holidayCaption().toStdString() + ", expected " +
                expectedCaption.toStdString();
     }
     const QColor buttonText = QGuiApplication::palette().color(QPalette::ButtonText);
     for (int i = 1; i <= 37; ++i) {
-        const QLabel* shown = cell(i);
+        const QLabel* shown = probe.cell(i);
         const std::string where = month + " cell " + std::to_string(i) + ": ";
         const std::string caption = view.captionOf(i);
         if (shown->text().toStdString() != caption) {
@@ -86,17 +62,6 @@ std::string CalendarProbe::mismatch(const reference::MonthView& view, int yellow
         }
     }
     return {};
-}
-
-QStringList CalendarProbe::snapshot() const {
-    QStringList items{title(), holidayCaption()};
-    for (const QLabel* shown : cells_) {
-        const QPalette& palette = shown->palette();
-        items << shown->text() + QLatin1Char('|') + palette.color(QPalette::WindowText).name() +
-                     QLatin1Char('|') + palette.color(QPalette::Window).name();
-    }
-    items << form_.calendarFrame()->captionLabel()->text();
-    return items;
 }
 
 } // namespace moq::test
