@@ -35,7 +35,23 @@ int inkIn(const QImage& image, const QRect& area, const QColor& background) {
     return ink;
 }
 
-TEST(WithoutJapaneseFonts, TheFontConfigurationHasNone) {
+// The program as it starts on 19 February 2000, its calendar revealed.
+class StartedProgram : public ::testing::Test {
+protected:
+    void SetUp() override {
+        shell.start();
+        tick(shell.calendar()->revealTimer());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(shell.calendar()));
+    }
+
+    FakeClock clock{{{2000, 2, 19}, 10, 0, 0}};
+    Shell shell{clock};
+};
+
+using WithoutJapaneseFonts = StartedProgram;
+using WithoutAnyFont = StartedProgram;
+
+TEST_F(WithoutJapaneseFonts, TheFontConfigurationHasNone) {
     ASSERT_FALSE(qEnvironmentVariableIsEmpty("FONTCONFIG_FILE"));
     for (const QString& family : QFontDatabase::families()) {
         EXPECT_FALSE(QFontDatabase::writingSystems(family).contains(QFontDatabase::Japanese))
@@ -46,13 +62,8 @@ TEST(WithoutJapaneseFonts, TheFontConfigurationHasNone) {
     }
 }
 
-TEST(WithoutJapaneseFonts, BothWindowsStartAndDrawTheirDigitsInAFallbackFont) {
-    FakeClock clock({{2000, 2, 19}, 10, 0, 0});
-    Shell shell(clock);
-    shell.start();
+TEST_F(WithoutJapaneseFonts, BothWindowsStartAndDrawTheirDigitsInAFallbackFont) {
     Form1& calendar = *shell.calendar();
-    tick(calendar.revealTimer());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&calendar));
 
     const CalendarProbe probe(calendar);
     EXPECT_EQ(probe.title(), QStringLiteral("2000年2月19日"));
@@ -79,13 +90,8 @@ TEST(WithoutJapaneseFonts, BothWindowsStartAndDrawTheirDigitsInAFallbackFont) {
 
 // Also run with a configuration of no font at all, where nothing can be
 // measured or drawn: the windows still come up with their texts.
-TEST(WithoutAnyFont, BothWindowsStartShowingTheirTexts) {
-    FakeClock clock({{2000, 2, 19}, 10, 0, 0});
-    Shell shell(clock);
-    shell.start();
+TEST_F(WithoutAnyFont, BothWindowsStartShowingTheirTexts) {
     Form1& calendar = *shell.calendar();
-    tick(calendar.revealTimer());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&calendar));
     EXPECT_TRUE(calendar.calendarFrame()->isVisible());
     const CalendarProbe probe(calendar);
     EXPECT_EQ(probe.title(), QStringLiteral("2000年2月19日"));
