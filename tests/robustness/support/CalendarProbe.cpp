@@ -84,6 +84,11 @@ std::string CalendarProbe::mismatch(const reference::MonthView& view, int yellow
         if (shownFore != fore) {
             return where + "fore " + describe(shownFore) + ", expected " + describe(fore);
         }
+        const std::string description = shown->accessibleDescription().toStdString();
+        if (description != view.descriptionOf(i, yellowDay)) {
+            return where + "description \"" + description + "\", expected \"" +
+                   view.descriptionOf(i, yellowDay) + "\"";
+        }
     }
     return {};
 }

@@ -29,9 +29,10 @@ public:
     QString clock() const;
 
     // The month the window must show: `view`'s days, with the cell of
-    // `yellowDay` yellow (0 for none) and the others white, colours by
-    // `view`'s holidays, and the title and caption given. Empty when all is
-    // as expected, else the first difference.
+    // `yellowDay` yellow (0 for none) and the others white, colours and
+    // each cell's accessible description by `view`'s holidays, and the title
+    // and caption given. Empty when all is as expected, else the first
+    // difference.
     std::string mismatch(const reference::MonthView& view, int yellowDay,
                          const QString& expectedTitle, const QString& expectedCaption) const;
 
