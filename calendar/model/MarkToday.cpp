@@ -10,6 +10,7 @@ void markToday(MonthGrid& grid, std::optional<int> today, HolidayPassMode mode) 
     for (CellIndex i = 1; i <= kCellCount; ++i) {
         GridCell& cell = grid.cell(i);
         const bool isToday = today && cell.caption == day;
+        cell.today = isToday;
         if (isToday) {
             cell.back = colours::yellow;
         } else if (mode == HolidayPassMode::MonthButton) {

@@ -50,6 +50,8 @@ struct GridCell {
     std::string caption; // "" or the day of the month, "1" to "31"
     Colour fore;
     Colour back = colours::white;
+    bool holiday = false; // a holiday rule of the last pass leaves it red
+    bool today = false;   // the highlight's rule made it today's cell
 
     friend bool operator==(const GridCell&, const GridCell&) = default;
 };

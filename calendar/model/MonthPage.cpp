@@ -12,8 +12,9 @@
 namespace moq {
 
 void loadTodaysMonth(MonthPage& page, const CivilDate& today) {
+    page.first = CivilDate{today.year, today.month, 1};
     page.title = titleText(today);
-    FillCalendar(page.grid, CivilDate{today.year, today.month, 1});
+    FillCalendar(page.grid, page.first);
     markToday(page.grid, today.day, HolidayPassMode::StartUp);
     MarkHolidays(page.grid, page.holidayCaption, static_cast<std::int16_t>(today.month),
                  HolidayPassMode::StartUp);
@@ -25,6 +26,7 @@ void showButtonMonth(MonthPage& page, const CivilDate& today, int month) {
         return;
     }
     page.grid.clearCaptions();
+    page.first = choice->first;
     page.title = choice->title;
     FillCalendar(page.grid, choice->first);
     markToday(page.grid, choice->today, HolidayPassMode::MonthButton);

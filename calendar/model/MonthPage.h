@@ -11,6 +11,7 @@ namespace moq {
 // One month as the calendar frame shows it: the title, the 37 day cells and
 // the holiday caption.
 struct MonthPage {
+    CivilDate first; // the 1st of the month shown; its year is the year shown
     std::string title;
     MonthGrid grid;
     std::string holidayCaption = "祝日"; // Label8 as designed, until a pass writes it

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "calendar/window/CellLabels.h"
 
+#include "calendar/model/CellDescription.h"
+
 #include "widgets/Fonts.h"
 #include "widgets/QtColour.h"
 #include "widgets/Twips.h"
@@ -33,10 +35,16 @@ CellLabels::CellLabels(QWidget* frame) {
     }
 }
 
-void CellLabels::show(const MonthGrid& grid) {
+void CellLabels::show(const MonthGrid& grid, const CivilDate& shownMonth) {
     for (CellIndex i = 1; i <= kCellCount; ++i) {
         if (!written_ || !(grid.cell(i) == shown_.cell(i))) {
             paint(label(i), grid.cell(i));
+        }
+        // The same cells may show another year's month.
+        const QString description =
+            QString::fromStdString(dayCellDescription(shownMonth, i, grid.cell(i)));
+        if (label(i)->accessibleDescription() != description) {
+            label(i)->setAccessibleDescription(description);
         }
     }
     shown_ = grid;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "calendar/model/CivilDate.h"
 #include "calendar/model/MonthGrid.h"
 
 #include <array>
@@ -12,13 +13,16 @@ namespace moq {
 
 // The labels LabelDate2(1) to LabelDate2(37) showing a MonthGrid. A label is
 // written only when its cell changed, so an unchanged grid costs no repaint.
+// Each label's accessible description gives its day's full date, which the
+// number alone does not.
 class CellLabels {
 public:
     explicit CellLabels(QWidget* frame);
 
     QLabel* label(CellIndex i) const { return labels_.at(static_cast<std::size_t>(i - 1)); }
 
-    void show(const MonthGrid& grid);
+    // `shownMonth`: the month the grid holds.
+    void show(const MonthGrid& grid, const CivilDate& shownMonth);
 
 private:
     std::array<QLabel*, kCellCount> labels_{}; // LabelDate2(1) to LabelDate2(37)

@@ -74,7 +74,7 @@ void Form1::Form_Load() {
 
 void Form1::showPage() {
     labelDate1_->setCaption(QString::fromStdString(page_.title));
-    cells_->show(page_.grid);
+    cells_->show(page_.grid, page_.first);
     label8_->setCaption(QString::fromStdString(page_.holidayCaption));
 }
 

@@ -67,6 +67,14 @@ void Form2::buildColumns() {
     list1_ = yearList("List1", list1Items(), 120, client);
     list2_ = yearList("List2", list2Items(), 2160, client);
 
+    // A screen reader names each box and list by the heading above it. A
+    // label names its buddy, but only one and never a list, so the lists
+    // take the heading's text as it stands.
+    label3_->setBuddy(text2_);
+    label4_->setBuddy(text3_);
+    list1_->setAccessibleName(label3_->text());
+    list2_->setAccessibleName(label4_->text());
+
     command1_ = button("Command1", QStringLiteral("西暦→年号"), 360, client);
     command2_ = button("Command2", QStringLiteral("年号→西暦"), 2280, client);
     connect(command1_, &QPushButton::clicked, this, [this] { Command1_Click(); });
@@ -97,6 +105,8 @@ void Form2::buildHistory() {
     textPalette.setColor(QPalette::Text, QColor(0, 0, 255));
     textPalette.setColor(QPalette::Base, QColor(255, 255, 255));
     text1_->setPalette(textPalette);
+    // The history box is named by the switch above it.
+    text1_->setAccessibleName(check1_->text());
     setText1(startUpNoticeText());
 }
 

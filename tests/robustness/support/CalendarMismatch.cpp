@@ -60,6 +60,11 @@ std::string calendarMismatch(const CalendarProbe& probe, const reference::MonthV
         if (shownFore != fore) {
             return where + "fore " + describe(shownFore) + ", expected " + describe(fore);
         }
+        const std::string description = shown->accessibleDescription().toStdString();
+        if (description != view.descriptionOf(i, yellowDay)) {
+            return where + "description \"" + description + "\", expected \"" +
+                   view.descriptionOf(i, yellowDay) + "\"";
+        }
     }
     return {};
 }

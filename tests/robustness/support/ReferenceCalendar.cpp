@@ -81,6 +81,25 @@ std::string MonthView::captionOf(int cell) const {
     return std::to_string(day);
 }
 
+std::string MonthView::descriptionOf(int cell, int todayDay) const {
+    constexpr std::array<const char*, 7> kNames = {"日曜日", "月曜日", "火曜日", "水曜日",
+                                                   "木曜日", "金曜日", "土曜日"};
+    const int day = cell - firstCell + 1;
+    if (day < 1 || day > days) {
+        return {};
+    }
+    std::string text = std::to_string(year) + "年" + std::to_string(month) + "月" +
+                       std::to_string(day) + "日 " +
+                       kNames.at(static_cast<std::size_t>(weekday(year, month, day) - 1));
+    if (day == todayDay) {
+        text += " 今日";
+    }
+    if (holidayCells.contains(cell)) {
+        text += " 祝日";
+    }
+    return text;
+}
+
 MonthView monthView(int year, int month) {
     MonthView view;
     view.year = year;
@@ -101,14 +120,14 @@ MonthView monthView(int year, int month) {
             continue;
         }
         entries.push_back({h.day, h.name});
-        view.redCells.insert(view.cellOf(h.day));
+        view.holidayCells.insert(view.cellOf(h.day));
         if (weekday(year, month, h.day) == kSunday) {
             // The next day that is no holiday itself is taken off instead.
             int substitute = h.day + 1;
             while (isFixedHoliday(month, substitute)) {
                 ++substitute;
             }
-            view.redCells.insert(view.cellOf(substitute));
+            view.holidayCells.insert(view.cellOf(substitute));
         }
     }
     for (const MondayHoliday& h : kMondayHolidays) {
@@ -121,11 +140,13 @@ MonthView monthView(int year, int month) {
         }
         const int secondMonday = firstMonday + 7;
         entries.push_back({secondMonday, h.name});
-        view.redCells.insert(view.cellOf(secondMonday));
+        view.holidayCells.insert(view.cellOf(secondMonday));
         if (view.cellOf(secondMonday) != 9) {
             view.blackCells.insert(9);
         }
     }
+
+    view.redCells.insert(view.holidayCells.begin(), view.holidayCells.end());
 
     // January's two entries are set apart by an ASCII space, those of every
     // other month by an ideographic one.

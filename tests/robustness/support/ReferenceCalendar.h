@@ -21,14 +21,19 @@ struct MonthView {
     int month = 0;
     int firstCell = 0; // the cell of the 1st
     int days = 0;
-    std::set<int> redCells;   // Sundays, holidays and substitute days
-    std::set<int> blackCells; // cell 9 when the second Monday lies in cell 16
+    std::set<int> redCells;     // Sundays, holidays and substitute days
+    std::set<int> holidayCells; // holidays and substitute days, Sundays among them or not
+    std::set<int> blackCells;   // cell 9 when the second Monday lies in cell 16
     std::string holidayCaption;
     bool captionOnStartUp = true; // false: the start-up pass leaves the caption
 
     int cellOf(int day) const { return firstCell + day - 1; }
     // "" for a cell outside the month's days.
     std::string captionOf(int cell) const;
+    // What a screen reader hears beyond the number: "2000年2月11日 金曜日 祝日",
+    // with "今日" before "祝日" on `todayDay`'s cell (0: none); "" outside the
+    // month's days.
+    std::string descriptionOf(int cell, int todayDay) const;
 };
 
 MonthView monthView(int year, int month);

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "calendar/model/CivilDate.h"
+#include "calendar/model/MonthGrid.h"
+
+#include <string>
+
+namespace moq {
+
+// What a day cell tells a screen reader beyond the number it shows: the full
+// date and the weekday of its column, then "今日" on today's cell and "祝日"
+// on a cell a holiday rule left red, all joined by one ASCII space, e.g.
+// "2000年2月11日 金曜日 祝日" or "2000年2月19日 土曜日 今日". Both words come
+// from the cell's own records, as its colours do. `shownMonth` is the month
+// the grid holds (its day is ignored); an empty cell tells nothing.
+std::string dayCellDescription(const CivilDate& shownMonth, CellIndex i, const GridCell& cell);
+
+} // namespace moq

@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: MIT
+// What a screen reader hears of a day cell, on the page the calendar shows
+// at start-up and after month buttons. The dates' weekdays are the printed
+// calendar's, the holidays the design's.
+#include "calendar/model/CellDescription.h"
+#include "calendar/model/MonthPage.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace moq::test {
+namespace {
+
+struct Heard {
+    CellIndex cell;
+    const char* description;
+};
+
+struct DescriptionCase {
+    const char* name;
+    CivilDate today;
+    std::vector<int> buttons; // pressed in order; none: the start-up page
+    std::vector<Heard> heard;
+};
+
+void PrintTo(const DescriptionCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const DescriptionCase kCases[] = {
+    {"StartUpOnASaturday",
+     {2000, 2, 19},
+     {},
+     {{21, "2000年2月19日 土曜日 今日"},
+      {13, "2000年2月11日 金曜日 祝日"},
+      {8, "2000年2月6日 日曜日"},
+      {31, "2000年2月29日 火曜日"},
+      {2, ""},
+      {32, ""}}},
+    {"StartUpOnAHoliday",
+     {2000, 5, 5},
+     {},
+     {{6, "2000年5月5日 金曜日 今日 祝日"}, {4, "2000年5月3日 水曜日 祝日"}}},
+    {"TodaysMonthByItsButton", {2000, 2, 19}, {2}, {{21, "2000年2月19日 土曜日 今日"}}},
+    {"HolidayOnASundayAndItsSubstituteMonday",
+     {2001, 1, 10},
+     {2},
+     {{15, "2001年2月11日 日曜日 祝日"}, {16, "2001年2月12日 月曜日 祝日"}}},
+    {"HolidayOnASaturdayHasNoSubstitute",
+     {2001, 6, 1},
+     {11},
+     {{7, "2001年11月3日 土曜日 祝日"}, {8, "2001年11月4日 日曜日"}}},
+    {"AnEarlierMonthIsNextYearsWithNewYearOnASunday",
+     {2005, 6, 15},
+     {1},
+     {{1, "2006年1月1日 日曜日 祝日"},
+      {2, "2006年1月2日 月曜日 祝日"},
+      {9, "2006年1月9日 月曜日 祝日"},
+      {16, "2006年1月16日 月曜日"}}},
+    {"SecondMondayInCell16LeavesCell9NoHoliday",
+     {2002, 3, 1},
+     {10},
+     {{9, "2002年10月7日 月曜日"}, {16, "2002年10月14日 月曜日 祝日"}}},
+    {"JuneAfterAMayFullOfHolidays",
+     {2009, 4, 20},
+     {5, 6},
+     {{8, "2009年6月7日 日曜日"}, {9, "2009年6月8日 月曜日"}, {11, "2009年6月10日 水曜日"}}},
+    {"AnotherMonthAfterTodaysLosesToday",
+     {2000, 2, 19},
+     {2, 3},
+     {{21, "2000年3月18日 土曜日"}, {23, "2000年3月20日 月曜日 祝日"}}},
+};
+
+class CellDescription : public ::testing::TestWithParam<DescriptionCase> {};
+
+TEST_P(CellDescription, FullDateWeekdayTodayAndHoliday) {
+    const DescriptionCase& c = GetParam();
+    MonthPage page;
+    loadTodaysMonth(page, c.today);
+    for (int month : c.buttons) {
+        showButtonMonth(page, c.today, month);
+    }
+    for (const Heard& h : c.heard) {
+        EXPECT_EQ(dayCellDescription(page.first, h.cell, page.grid.cell(h.cell)), h.description)
+            << "cell " << h.cell;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, CellDescription, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The red and the word come from one record: no cell is described a holiday
+// that is not red, and every red cell but a plain Sunday is described one.
+TEST(CellDescriptionRecord, HolidayWordOnlyOnRedCellsInEveryMonthOfAYear) {
+    const CivilDate today{2003, 1, 1};
+    MonthPage page;
+    loadTodaysMonth(page, today);
+    int holidays = 0;
+    for (int month = 1; month <= 12; ++month) {
+        showButtonMonth(page, today, month);
+        for (CellIndex i = 1; i <= kCellCount; ++i) {
+            const std::string text = dayCellDescription(page.first, i, page.grid.cell(i));
+            const bool word = text.ends_with(" 祝日");
+            holidays += word ? 1 : 0;
+            if (word) {
+                EXPECT_EQ(page.grid.cell(i).fore, colours::red) << month << "月 cell " << i;
+            } else if (page.grid.cell(i).fore == colours::red && cellColumn(i) != 0) {
+                ADD_FAILURE() << month << "月 cell " << i << " red but heard as " << text;
+            }
+        }
+    }
+    // 2003: the 13 fixed days, the two second Mondays, and the substitutes
+    // for the three that fell on a Sunday (4 May, 20 July, 23 November).
+    EXPECT_EQ(holidays, 13 + 2 + 3);
+}
+
+} // namespace
+} // namespace moq::test

@@ -1,0 +1,200 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+"""Reads the real program as a screen reader does, from outside, through
+AT-SPI: the converter's names and labels, a conversion's result on focus,
+and every day cell's description at start-up and after each month button.
+
+Usage (on an X display, in a session bus of its own):
+    dbus-run-session -- read_through_atspi.py PATH/TO/moq
+
+The expected texts come from a calendar of this script's own: Python's
+dates and the fixed holidays written out as dates.
+"""
+import datetime
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+WEEKDAYS = ["月曜日", "火曜日", "水曜日", "木曜日", "金曜日", "土曜日", "日曜日"]
+FIXED_HOLIDAYS = {(1, 1), (2, 11), (3, 20), (4, 29), (5, 3), (5, 4), (5, 5), (7, 20),
+                  (9, 15), (9, 23), (11, 3), (11, 23), (12, 23)}
+SECOND_MONDAY_MONTHS = {1, 10}
+
+failures = []
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+        print("FAIL:", message, flush=True)
+
+
+def holidays(year, month):
+    """The days of the month a screen reader must hear as holidays."""
+    days = {d for (m, d) in FIXED_HOLIDAYS if m == month}
+    for day in sorted(days):
+        if datetime.date(year, month, day).weekday() == 6:
+            substitute = day + 1
+            while substitute in days:
+                substitute += 1
+            days.add(substitute)
+    if month in SECOND_MONDAY_MONTHS:
+        first_monday = next(d for d in range(1, 8)
+                            if datetime.date(year, month, d).weekday() == 0)
+        days.add(first_monday + 7)
+    return days
+
+
+def expected_cells(year, month, today):
+    """(name, description) of cells 1 to 37 for that month."""
+    first_cell = (datetime.date(year, month, 1).weekday() + 1) % 7 + 1
+    red = holidays(year, month)
+    cells = []
+    for cell in range(1, 38):
+        day = cell - first_cell + 1
+        try:
+            date = datetime.date(year, month, day) if day >= 1 else None
+        except ValueError:
+            date = None
+        if date is None:
+            cells.append(("", ""))
+            continue
+        words = [f"{year}年{month}月{day}日", WEEKDAYS[date.weekday()]]
+        if date == today:
+            words.append("今日")
+        if day in red:
+            words.append("祝日")
+        cells.append((str(day), " ".join(words)))
+    return cells
+
+
+def descendants(acc):
+    for child in acc:
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def wait_for(what, predicate, seconds=10.0):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        found = predicate()
+        if found:
+            return found
+        time.sleep(0.05)
+    raise SystemExit(f"timed out waiting for {what}")
+
+
+def find_app(pid):
+    def look():
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.get_process_id() == pid:
+                return app
+        return None
+    return wait_for("the program on the accessibility bus", look)
+
+
+def window(app, title):
+    return wait_for(title, lambda: next(
+        (w for w in app if w is not None and w.name == title), None))
+
+
+def press(acc):
+    actions = acc.queryAction()
+    actions.doAction(0)
+
+
+def calendar_parts(form1):
+    labels = [a for a in descendants(form1) if a.getRole() == pyatspi.ROLE_LABEL]
+    names = [a.name for a in labels]
+    sat = names.index("Sat")
+    cells = labels[sat + 1:sat + 38]
+    title = next(a for a in labels if a.name.startswith(("19", "20", "21")) and "年" in a.name)
+    buttons = {a.name: a for a in descendants(form1) if a.getRole() == pyatspi.ROLE_PUSH_BUTTON}
+    return title, cells, buttons
+
+
+def check_month(cells, year, month, today, where):
+    expected = expected_cells(year, month, today)
+    for i, (acc, (name, description)) in enumerate(zip(cells, expected), start=1):
+        check(acc.name == name, f"{where} cell {i}: name {acc.name!r}, expected {name!r}")
+        check(acc.description == description,
+              f"{where} cell {i}: description {acc.description!r}, expected {description!r}")
+
+
+def check_calendar(form1, today):
+    title, cells, buttons = calendar_parts(form1)
+    check(len(cells) == 37, f"{len(cells)} day cells")
+    check(title.name == f"{today.year}年{today.month}月{today.day}日", f"title {title.name!r}")
+    check_month(cells, today.year, today.month, today, "start-up")
+    for k in range(1, 13):
+        year = today.year + (1 if k < today.month else 0)
+        expected_title = (f"{year}年{k}月{today.day}日" if k == today.month else f"{year}年{k}月")
+        press(buttons[str(k)])
+        wait_for(f"the title {expected_title}", lambda: title.name == expected_title)
+        check_month(cells, year, k, today, f"button {k}")
+
+
+def check_converter(app, form1):
+    menu_item = next(a for a in descendants(form1)
+                     if a.getRole() == pyatspi.ROLE_MENU_ITEM and a.name == "ザビロ")
+    press(menu_item)
+    form2 = window(app, "MOQ-ザビロ-")
+    wait_for("the converter shown",
+             lambda: form2.getState().contains(pyatspi.STATE_SHOWING))
+    everything = list(descendants(form2))
+    lists = [a for a in everything if a.getRole() == pyatspi.ROLE_LIST]
+    boxes = [a for a in everything if a.getRole() == pyatspi.ROLE_TEXT]
+    check([a.name for a in lists] == ["西暦", "年号"], f"lists {[a.name for a in lists]}")
+    check(sorted(a.name for a in boxes) == sorted(["西暦", "年号", "履歴表示"]),
+          f"text boxes {[a.name for a in boxes]}")
+    for heading in ("西暦", "年号"):
+        box = next(a for a in boxes if a.name == heading)
+        labels = [r.getTarget(0) for r in box.getRelationSet()
+                  if r.getRelationType() == pyatspi.RELATION_LABELLED_BY]
+        check([t.name for t in labels] == [heading] and labels[0].getRole() == pyatspi.ROLE_LABEL,
+              f"box {heading} labelled by {[t.name for t in labels]}")
+
+    # Choose 1976 in the Western list, convert, and move to the era box.
+    list1 = lists[0]
+    item = next(item for item in list1 if item is not None and item.name == "1976")
+    press(item)  # Toggle: selects the row
+    text2 = next(a for a in boxes if a.name == "西暦")
+    wait_for("1976 in the Western box",
+             lambda: text2.queryText().getText(0, -1) == "1976")
+    command1 = next(a for a in everything
+                    if a.getRole() == pyatspi.ROLE_PUSH_BUTTON and a.name == "西暦→年号")
+    press(command1)  # a press clicks a moment later, as a key press would
+    text3 = next(a for a in boxes if a.name == "年号")
+    wait_for("a result", lambda: text3.queryText().characterCount > 0)
+    text3.queryComponent().grabFocus()
+    wait_for("the era box focused", lambda: text3.getState().contains(pyatspi.STATE_FOCUSED))
+    focused = text3.queryText().getText(0, -1)
+    check(focused == "昭和51年", f"the era box reads {focused!r} on focus")
+
+
+def main():
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    program = subprocess.Popen([sys.argv[1]], env=env)
+    try:
+        app = find_app(program.pid)
+        form1 = window(app, "MOQ-ポムリ-")
+        today = datetime.date.today()
+        check_calendar(form1, today)
+        if datetime.date.today() != today:
+            print("the date changed during the run; run again")
+            return 1
+        check_converter(app, form1)
+    finally:
+        program.terminate()
+        program.wait()
+    print(f"{len(failures)} failures")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
