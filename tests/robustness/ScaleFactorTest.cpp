@@ -269,10 +269,7 @@ public:
         shell.showConverter();
         Form2& form = *shell.converter();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
-        const ConverterProbe probe(form);
-        clickListRow(*probe.list1, 44); // 1976
-        clickCheckBox(*probe.check1);
-        QTest::mouseClick(probe.command1, Qt::LeftButton);
+        showHistoryOf1976(ConverterProbe(form));
         return shoot(form);
     }
 

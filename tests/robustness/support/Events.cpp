@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "support/Events.h"
 
+#include "support/ConverterProbe.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QInputMethodEvent>
@@ -8,6 +10,7 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -45,6 +48,12 @@ void enterText(QLineEdit& box, const QString& text) {
             QApplication::sendEvent(&box, &commit);
         }
     }
+}
+
+void showHistoryOf1976(const ConverterProbe& probe) {
+    clickListRow(*probe.list1, 44);
+    clickCheckBox(*probe.check1);
+    QTest::mouseClick(probe.command1, Qt::LeftButton);
 }
 
 } // namespace moq::test
