@@ -74,15 +74,16 @@ void PrintTo(const HolidayCase& c, std::ostream* os) {
 }
 
 // What an earlier month could have left: every weekday and Saturday cell
-// red, cell 9 black, and another month's caption.
-void dirty(MonthGrid& grid, std::string& caption) {
+// red, cell 9 black, and another month's caption (never the one `month`
+// writes, so a pass that fails to write its own is seen).
+void dirty(MonthGrid& grid, std::string& caption, std::int16_t month = 0) {
     for (CellIndex i = 1; i <= kCellCount; ++i) {
         if ((i - 1) % 7 != 0) {
             grid.cell(i).fore = colours::red;
         }
     }
     grid.cell(9).fore = colours::black;
-    caption = "20日 海の日";
+    caption = month == 7 ? kMay : "20日 海の日";
 }
 
 class HolidayEndState : public ::testing::TestWithParam<std::tuple<HolidayCase, HolidayPassMode>> {
@@ -97,7 +98,7 @@ protected:
         ASSERT_EQ(grid.cell(row().firstCell).caption, "1") << "the row's layout is wrong";
         grid.cell(19).back = colours::yellow;
         if (mode() == HolidayPassMode::MonthButton) {
-            dirty(grid, caption);
+            dirty(grid, caption, row().month);
         }
     }
 
