@@ -9,8 +9,6 @@
 
 #include <QApplication>
 
-#include <cstdlib>
-
 int main(int argc, char* argv[]) {
     moq::StartDisplay display(argc, argv);
     if (display.missing()) {
@@ -21,13 +19,7 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_XCB_NO_MITSHM")) {
         qputenv("QT_XCB_NO_MITSHM", "1");
     }
-    // A GTK platform theme loads GTK's accessibility bridge, which would put a
-    // second, empty MOQ on the accessibility bus; the program has no GTK
-    // windows.
-    if (!qEnvironmentVariableIsSet("NO_AT_BRIDGE")) {
-        qputenv("NO_AT_BRIDGE", "1");
-    }
-    const bool styleNamed = moq::styleNamedByUser(argc, argv, std::getenv("QT_STYLE_OVERRIDE"));
+    const bool styleNamed = moq::prepareForDesktopTheme(argc, argv);
     QApplication app(argc, argv);
     display.release();
     // A dark desktop theme's colours would leave texts unreadable on the

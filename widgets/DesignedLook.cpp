@@ -5,6 +5,7 @@
 
 #include <QApplication>
 
+#include <cstdlib>
 #include <string_view>
 
 namespace moq {
@@ -29,6 +30,13 @@ bool styleNamedByUser(int argc, const char* const* argv, const char* styleOverri
         }
     }
     return false;
+}
+
+bool prepareForDesktopTheme(int argc, const char* const* argv) {
+    if (!qEnvironmentVariableIsSet("NO_AT_BRIDGE")) {
+        qputenv("NO_AT_BRIDGE", "1");
+    }
+    return styleNamedByUser(argc, argv, std::getenv("QT_STYLE_OVERRIDE"));
 }
 
 void installDesignedLook(bool keepUserStyle) {

@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QPalette>
-#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
@@ -33,11 +32,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    // As the program does: no GTK accessibility bridge beside Qt's.
-    if (!qEnvironmentVariableIsSet("NO_AT_BRIDGE")) {
-        qputenv("NO_AT_BRIDGE", "1");
-    }
-    const bool styleNamed = moq::styleNamedByUser(argc, argv, std::getenv("QT_STYLE_OVERRIDE"));
+    const bool styleNamed = moq::prepareForDesktopTheme(argc, argv); // as the program does
     QApplication app(argc, argv);
     moq::installDesignedLook(styleNamed); // as the program does
     QApplication::setFont(moq::designFont(9));
