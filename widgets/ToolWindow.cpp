@@ -127,7 +127,12 @@ void ToolWindow::keepOnScreen() {
     // while it does the window may report passing positions: so the check
     // is made on the place asked for, once at once and again as soon as the
     // frame is known.
-    const QMargins margins = windowHandle()->frameMargins();
+    // While the window manager reparents the window, Qt can report margins
+    // made from the passing geometry, some of them negative: not a frame.
+    QMargins margins = windowHandle()->frameMargins();
+    if (margins.left() < 0 || margins.top() < 0 || margins.right() < 0 || margins.bottom() < 0) {
+        margins = QMargins();
+    }
     const QRect frame = placed_.marginsAdded(margins);
     const QPoint inside = placedInside(frame, screen()->availableGeometry());
     if (inside != frame.topLeft()) {
