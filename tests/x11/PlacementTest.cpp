@@ -27,7 +27,13 @@ Opened open(QMainWindow& window) {
     QWindow* handle = window.windowHandle();
     EXPECT_TRUE(QTest::qWaitFor([&] { return !handle->frameMargins().isNull(); }, 5000))
         << "no frame from the window manager";
-    QTest::qWait(300); // any move the frame brings
+    // Under load the window manager's moves come late: first until the frame
+    // is on the screen, if it gets there, then any move after that.
+    // The assertions below say whether it got there.
+    static_cast<void>(QTest::qWaitFor(
+        [&] { return window.screen()->availableGeometry().contains(handle->frameGeometry()); },
+        3000));
+    QTest::qWait(300);
     return {handle->frameGeometry(), window.centralWidget()->mapToGlobal(QPoint(0, 0)),
             window.screen()->availableGeometry()};
 }

@@ -13,8 +13,7 @@ until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
     sleep 0.05
 done
 # With XFT_DPI set, the display's resources name that dpi, as a desktop's
-# font settings do; set while openbox holds the display, which an X server
-# with no client left would reset.
+# font settings do; set once openbox holds the display.
 if [ -n "${XFT_DPI:-}" ]; then
     xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	$XFT_DPI
 "
