@@ -24,7 +24,9 @@ Form1& Shell::loadCalendar() {
     if (!calendar_) {
         calendar_ = std::make_unique<Form1>(clock_);
         connectRequests(*calendar_);
-        connect(calendar_.get(), &Form1::converterRequested, this, &Shell::showConverter);
+        // Queued: the menu bar hands the focus back before the window hides.
+        connect(calendar_.get(), &Form1::converterRequested, this, &Shell::showConverter,
+                Qt::QueuedConnection);
     }
     return *calendar_;
 }
@@ -33,7 +35,8 @@ Form2& Shell::loadConverter() {
     if (!converter_) {
         converter_ = std::make_unique<Form2>();
         connectRequests(*converter_);
-        connect(converter_.get(), &Form2::calendarRequested, this, &Shell::showCalendar);
+        connect(converter_.get(), &Form2::calendarRequested, this, &Shell::showCalendar,
+                Qt::QueuedConnection);
     }
     return *converter_;
 }

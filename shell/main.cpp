@@ -4,6 +4,7 @@
 #include "shell/Shell.h"
 #include "shell/StartDisplay.h"
 #include "shell/Translations.h"
+#include "widgets/AccessibleRoles.h"
 #include "widgets/DesignedLook.h"
 #include "widgets/Fonts.h"
 
@@ -25,6 +26,7 @@ int main(int argc, char* argv[]) {
     // A dark desktop theme's colours would leave texts unreadable on the
     // designed backgrounds.
     moq::installDesignedLook(styleNamed);
+    moq::installAccessibleRoles();
     QApplication::setApplicationName(QStringLiteral("MOQ"));
     QGuiApplication::setDesktopFileName(QStringLiteral("moq"));
     // Every window takes the program's icon from here.

@@ -6,28 +6,34 @@
 
 #include <array>
 
-class QLabel;
 class QWidget;
 
 namespace moq {
 
-// The labels LabelDate2(1) to LabelDate2(37) showing a MonthGrid. A label is
-// written only when its cell changed, so an unchanged grid costs no repaint.
-// Each label's accessible description gives its day's full date, which the
-// number alone does not.
+class DayCell;
+class DayList;
+
+// The labels LabelDate2(1) to LabelDate2(37) showing a MonthGrid, in one
+// list for a screen reader. A label is written only when its cell changed,
+// so an unchanged grid costs no repaint. Each label's accessible
+// description gives its day's full date, which the number alone does not.
 class CellLabels {
 public:
     explicit CellLabels(QWidget* frame);
 
-    QLabel* label(CellIndex i) const { return labels_.at(static_cast<std::size_t>(i - 1)); }
+    DayCell* label(CellIndex i) const { return labels_.at(static_cast<std::size_t>(i - 1)); }
+    DayList* list() const { return list_; }
+    // The cell holding `widget`, 0 for none.
+    CellIndex indexOf(const QWidget* widget) const;
 
     // `shownMonth`: the month the grid holds.
     void show(const MonthGrid& grid, const CivilDate& shownMonth);
 
 private:
-    std::array<QLabel*, kCellCount> labels_{}; // LabelDate2(1) to LabelDate2(37)
-    MonthGrid shown_;                          // what the labels show
-    bool written_ = false;                     // every label written once
+    DayList* list_;                             // holds the 37 labels
+    std::array<DayCell*, kCellCount> labels_{}; // LabelDate2(1) to LabelDate2(37)
+    MonthGrid shown_;                           // what the labels show
+    bool written_ = false;                      // every label written once
 };
 
 } // namespace moq

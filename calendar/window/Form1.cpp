@@ -7,7 +7,9 @@
 #include "calendar/window/TimeText.h"
 #include "widgets/AutoSizeLabel.h"
 #include "widgets/CaptionFrame.h"
+#include "widgets/DayCell.h"
 #include "widgets/Fonts.h"
+#include "widgets/Notification.h"
 
 #include <QEvent>
 #include <QPushButton>
@@ -31,6 +33,8 @@ Form1::Form1(const Clock& clock)
 
     buildCalendarFrame();
     buildMonthFrame();
+    notification_ = new Notification(clientArea());
+    connectDayCells();
 
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
@@ -76,6 +80,7 @@ void Form1::showPage() {
     labelDate1_->setCaption(QString::fromStdString(page_.title));
     cells_->show(page_.grid, page_.first);
     label8_->setCaption(QString::fromStdString(page_.holidayCaption));
+    placeGridTabStop();
 }
 
 void Form1::Form_Resize() {
@@ -112,6 +117,12 @@ void Form1::changeEvent(QEvent* event) {
 void Form1::showEvent(QShowEvent* event) {
     ToolWindow::showEvent(event);
     Form_Resize();
+    // Back where the user was, unless that lies in the calendar frame,
+    // hidden until the reveal: then on the first month button.
+    const QWidget* last = focusWidget();
+    if (!last || !last->isVisibleTo(this)) {
+        cmdMonth_.front()->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 } // namespace moq

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "calendar/model/DayFocus.h"
 #include "calendar/model/MonthPage.h"
 #include "calendar/window/CellLabels.h"
 #include "widgets/ToolWindow.h"
@@ -17,6 +18,7 @@ namespace moq {
 class AutoSizeLabel;
 class CaptionFrame;
 class Clock;
+class Notification;
 
 // The calendar window "MOQ-ポムリ-": today's title, a clock, one month in 37
 // day cells, its holidays, and twelve month buttons.
@@ -30,6 +32,8 @@ public:
     QTimer* revealTimer() const { return timer2_; }
     QTimer* clockTimer() const { return timer1_; }
     QPushButton* monthButton(int index) const;
+    const CellLabels& cells() const { return *cells_; }
+    Notification* notification() const { return notification_; }
 
     // Used by the shell when the converter hands back.
     void hideCalendarFrame();
@@ -54,9 +58,14 @@ private:
     void buildCalendarFrame();
     void buildMonthFrame();
     void showPage();
+    void connectDayCells();
+    void dayCellFocused(CellIndex i);
+    void dayCellKey(CellIndex i, int key);
+    void placeGridTabStop();
 
     const Clock& clock_;
-    MonthPage page_; // the month shown: title, day cells, holiday caption
+    MonthPage page_;    // the month shown: title, day cells, holiday caption
+    DayFocus dayFocus_; // where the keyboard enters the grid
 
     CaptionFrame* frame1_ = nullptr;          // Frame1(1), the calendar: hidden while rebuilt
     CaptionFrame* frame2_ = nullptr;          // 月選択, around the month buttons
@@ -68,6 +77,7 @@ private:
     QPushButton* command1_ = nullptr;         // 終了
     QTimer* timer1_ = nullptr;                // moves the clock every second
     QTimer* timer2_ = nullptr;                // the reveal: shows Frame1(1) at each tick
+    Notification* notification_ = nullptr;    // says what a month button did
 };
 
 } // namespace moq

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 // The calendar window's controls, placed as designed (twips).
+#include "calendar/model/Clock.h"
+#include "calendar/model/SpokenTexts.h"
 #include "calendar/window/Form1.h"
 #include "widgets/AutoSizeLabel.h"
 #include "widgets/CaptionFrame.h"
+#include "widgets/DescribedButton.h"
 #include "widgets/Fonts.h"
 #include "widgets/Twips.h"
 
@@ -118,7 +121,11 @@ void Form1::buildMonthFrame() {
                     twipsRect(0, 3480, 4335, 495), QColor(128, 255, 128), clientArea());
     const QFont font = designFont(9);
     for (int k = 1; k <= 12; ++k) {
-        auto* button = new QPushButton(QString::number(k), frame2_);
+        auto* button = new DescribedButton(QString::number(k), frame2_);
+        // What it would show now, asked for each time it is read.
+        button->setDescriber([this, k] {
+            return QString::fromStdString(monthButtonDescription(clock_.now().date, k));
+        });
         button->setObjectName(QStringLiteral("cmdMonth_%1").arg(k));
         button->setGeometry(twipsRect(360 * (k - 1), 240, 375, 255));
         button->setFont(font);

@@ -3,7 +3,9 @@
 // following year.
 #include "calendar/model/Clock.h"
 #include "calendar/model/MonthPage.h"
+#include "calendar/model/SpokenTexts.h"
 #include "calendar/window/Form1.h"
+#include "widgets/Notification.h"
 
 #include <QPushButton>
 
@@ -21,6 +23,8 @@ void Form1::cmdMonth_Click(int Index) {
     const int m = button->text().toInt();
     showButtonMonth(page_, clock_.now().date, m);
     showPage();
+    // The grid is hidden until the reveal and the focus stays here: said aloud.
+    notification_->announce(QString::fromStdString(monthShownAnnouncement(page_)));
 }
 
 } // namespace moq

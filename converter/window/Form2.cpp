@@ -3,6 +3,7 @@
 
 #include "converter/window/YearBox.h"
 #include "converter/window/YearList.h"
+#include "widgets/Notification.h"
 
 #include <QPlainTextEdit>
 
@@ -21,6 +22,7 @@ Form2::Form2() : ToolWindow(design(), [this] { mainmenu_Click(); }) {
     setObjectName(QStringLiteral("Form2"));
     buildColumns();
     buildHistory();
+    notification_ = new Notification(clientArea());
     chainTabOrder();
     list1_->setFocus();
 

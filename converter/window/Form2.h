@@ -12,6 +12,7 @@ class QPushButton;
 namespace moq {
 
 class AutoSizeLabel;
+class Notification;
 struct ConversionOutcome;
 class YearBox;
 class YearList;
@@ -25,6 +26,8 @@ class Form2 : public ToolWindow {
 
 public:
     Form2();
+
+    Notification* notification() const { return notification_; }
 
 signals:
     void calendarRequested(); // ポムリ
@@ -44,16 +47,17 @@ private:
     void setText1(const std::string& text);
     void writeConversion(const ConversionOutcome& outcome, YearBox& resultBox);
 
-    AutoSizeLabel* label3_ = nullptr; // the heading 西暦
-    AutoSizeLabel* label4_ = nullptr; // the heading 年号
-    YearBox* text2_ = nullptr;        // the Western year: chosen (black) or converted (red)
-    YearBox* text3_ = nullptr;        // the era year: chosen (black) or converted (red)
-    YearList* list1_ = nullptr;       // the Western years 2020 to 1926
-    YearList* list2_ = nullptr;       // the era years, ItemData their Western year
-    QPushButton* command1_ = nullptr; // 西暦→年号
-    QPushButton* command2_ = nullptr; // 年号→西暦
-    QCheckBox* check1_ = nullptr;     // 履歴表示: convert with the school history
-    QPlainTextEdit* text1_ = nullptr; // the history box
+    AutoSizeLabel* label3_ = nullptr;      // the heading 西暦
+    AutoSizeLabel* label4_ = nullptr;      // the heading 年号
+    YearBox* text2_ = nullptr;             // the Western year: chosen (black) or converted (red)
+    YearBox* text3_ = nullptr;             // the era year: chosen (black) or converted (red)
+    YearList* list1_ = nullptr;            // the Western years 2020 to 1926
+    YearList* list2_ = nullptr;            // the era years, ItemData their Western year
+    QPushButton* command1_ = nullptr;      // 西暦→年号
+    QPushButton* command2_ = nullptr;      // 年号→西暦
+    QCheckBox* check1_ = nullptr;          // 履歴表示: convert with the school history
+    QPlainTextEdit* text1_ = nullptr;      // the history box
+    Notification* notification_ = nullptr; // says a conversion's result
 };
 
 } // namespace moq

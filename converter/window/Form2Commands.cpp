@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The two conversion buttons: each reads its check box, its year box and its
 // list, lets the model decide and writes what it decided.
+#include "converter/model/ConversionAnnouncement.h"
 #include "converter/model/YearConversion.h"
 #include "converter/window/Form2.h"
 #include "converter/window/YearBox.h"
 #include "converter/window/YearList.h"
+#include "widgets/Notification.h"
 
 #include <QCheckBox>
 #include <QPlainTextEdit>
@@ -65,6 +67,8 @@ void Form2::writeConversion(const ConversionOutcome& outcome, YearBox& resultBox
     } else if (outcome.resultText) {
         resultBox.setText(QString::fromStdString(*outcome.resultText));
     }
+    // The focus stays on the button; the result is said aloud.
+    notification_->announce(QString::fromStdString(conversionAnnouncement(outcome)));
 }
 
 } // namespace moq

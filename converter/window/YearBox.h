@@ -6,7 +6,9 @@
 namespace moq {
 
 // A single-line year box that reports every mouse click inside it, also when
-// it already has the focus.
+// it already has the focus. An empty box takes the focus one event-loop turn
+// late: its caret would otherwise reach a screen reader before the focus
+// does, and the reader would take the caret for the focus and say nothing.
 class YearBox : public QLineEdit {
     Q_OBJECT
 
@@ -20,6 +22,7 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 };
 
 } // namespace moq

@@ -36,8 +36,13 @@ TEST_F(CalendarLayout, ControlsStandWhereDesigned) {
         SCOPED_TRACE(p.name);
         const QWidget* widget = child(QString::fromLatin1(p.name));
         ASSERT_NE(widget, nullptr);
-        EXPECT_EQ(widget->parentWidget()->objectName(), QString::fromLatin1(p.parent));
-        EXPECT_EQ(widget->geometry(), p.geometry);
+        // The day cells stand in a list of their own inside the frame.
+        const QWidget* place = widget->parentWidget();
+        while (place && place->objectName() != QString::fromLatin1(p.parent)) {
+            place = place->parentWidget();
+        }
+        ASSERT_NE(place, nullptr);
+        EXPECT_EQ(QRect(widget->mapTo(place, QPoint(0, 0)), widget->size()), p.geometry);
     }
 }
 

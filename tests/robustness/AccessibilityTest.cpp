@@ -93,6 +93,10 @@ protected:
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
         ASSERT_NE(iface, nullptr);
         const QString name = iface->text(QAccessible::Name);
+        // A notification says what the window shows in a few words of its own.
+        if (iface->role() == QAccessible::Notification) {
+            return;
+        }
         EXPECT_TRUE(name.isEmpty() || textsShownIn(*widget->window()).contains(name))
             << name.toStdString();
         const std::optional<QString> text = shownText(widget);

@@ -29,6 +29,7 @@ TEST_F(ShellState, StartsWithTheCalendarAndLoadsTheConverterOnlyWhenAsked) {
 TEST_F(ShellState, ZabiroHidesTheCalendarAndShowsTheConverter) {
     Form1& calendar = startCalendar();
     menuCommand(calendar, "henmenu")->trigger();
+    QCoreApplication::processEvents(); // the switch runs once the menu is done
     ASSERT_NE(shell.converter(), nullptr);
     EXPECT_FALSE(calendar.isVisible());
     EXPECT_TRUE(shell.converter()->isVisible());
@@ -44,6 +45,7 @@ TEST_F(ShellState, PomuriShowsTheSameMonthWithItsFrameHiddenUntilTheNextTick) {
 
     Form2& converter = openConverter();
     menuCommand(converter, "mainmenu")->trigger();
+    QCoreApplication::processEvents(); // the switch runs once the menu is done
 
     EXPECT_TRUE(calendar.isVisible());
     EXPECT_FALSE(converter.isVisible());
@@ -69,6 +71,7 @@ TEST_F(ShellState, ReturningFromAConverterStartedAloneLoadsTheCalendar) {
     Form2& converter = openConverter();
     ASSERT_EQ(shell.calendar(), nullptr);
     menuCommand(converter, "mainmenu")->trigger();
+    QCoreApplication::processEvents(); // the switch runs once the menu is done
 
     Form1* calendar = shell.calendar();
     ASSERT_NE(calendar, nullptr);

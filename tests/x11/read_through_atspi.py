@@ -110,16 +110,17 @@ def press(acc):
 
 def calendar_parts(form1):
     labels = [a for a in descendants(form1) if a.getRole() == pyatspi.ROLE_LABEL]
-    names = [a.name for a in labels]
-    sat = names.index("Sat")
-    cells = labels[sat + 1:sat + 38]
+    # The month's days are the items of one list; empty cells are none.
+    days = next(a for a in descendants(form1) if a.getRole() == pyatspi.ROLE_LIST)
+    cells = [a for a in days if a is not None]
     title = next(a for a in labels if a.name.startswith(("19", "20", "21")) and "年" in a.name)
     buttons = {a.name: a for a in descendants(form1) if a.getRole() == pyatspi.ROLE_PUSH_BUTTON}
     return title, cells, buttons
 
 
 def check_month(cells, year, month, today, where):
-    expected = expected_cells(year, month, today)
+    expected = [cell for cell in expected_cells(year, month, today) if cell[0]]
+    check(len(cells) == len(expected), f"{where}: {len(cells)} days, expected {len(expected)}")
     for i, (acc, (name, description)) in enumerate(zip(cells, expected), start=1):
         check(acc.name == name, f"{where} cell {i}: name {acc.name!r}, expected {name!r}")
         check(acc.description == description,
@@ -128,7 +129,6 @@ def check_month(cells, year, month, today, where):
 
 def check_calendar(form1, today):
     title, cells, buttons = calendar_parts(form1)
-    check(len(cells) == 37, f"{len(cells)} day cells")
     check(title.name == f"{today.year}年{today.month}月{today.day}日", f"title {title.name!r}")
     check_month(cells, today.year, today.month, today, "start-up")
     for k in range(1, 13):
@@ -136,7 +136,8 @@ def check_calendar(form1, today):
         expected_title = (f"{year}年{k}月{today.day}日" if k == today.month else f"{year}年{k}月")
         press(buttons[str(k)])
         wait_for(f"the title {expected_title}", lambda: title.name == expected_title)
-        check_month(cells, year, k, today, f"button {k}")
+        # Each month has its own number of days: the list is read anew.
+        check_month(calendar_parts(form1)[1], year, k, today, f"button {k}")
 
 
 def check_converter(app, form1):
