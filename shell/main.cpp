@@ -20,6 +20,12 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_XCB_NO_MITSHM")) {
         qputenv("QT_XCB_NO_MITSHM", "1");
     }
+    // Qt asks once, when it finds the accessibility bus, whether a screen
+    // reader runs, and never hears of one started later: the bridge stays on
+    // while there is a bus, so a reader started after the program can read it.
+    if (qEnvironmentVariableIsEmpty("QT_LINUX_ACCESSIBILITY_ALWAYS_ON")) {
+        qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+    }
     const bool styleNamed = moq::prepareForDesktopTheme(argc, argv);
     QApplication app(argc, argv);
     display.release();
