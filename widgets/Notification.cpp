@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "widgets/Notification.h"
 
+#include <QEvent>
+
 namespace moq {
 
 Notification::Notification(QWidget* parent) : QWidget(parent) {
@@ -9,6 +11,7 @@ Notification::Notification(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     hide();
+    window()->installEventFilter(this);
 }
 
 void Notification::announce(const QString& text) {
@@ -19,6 +22,13 @@ void Notification::announce(const QString& text) {
     setAccessibleName(text);
     hide();
     show();
+}
+
+bool Notification::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window() && event->type() == QEvent::Hide) {
+        hide();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 } // namespace moq

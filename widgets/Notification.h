@@ -7,7 +7,8 @@ namespace moq {
 
 // Says a text once through a screen reader without moving the focus: an
 // unpainted 1 × 1 child that shows itself anew with the text as its name,
-// which a screen reader reads as a notification.
+// which a screen reader reads as a notification. It hides with its window,
+// so showing the window again says nothing old.
 class Notification : public QWidget {
     Q_OBJECT
 
@@ -15,6 +16,9 @@ public:
     explicit Notification(QWidget* parent);
 
     void announce(const QString& text);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 } // namespace moq

@@ -1,0 +1,228 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+"""Listens to the real program through the real screen reader, as a blind
+user hears it: Orca in a Japanese session, the keyboard only, the program's
+date faked to Sunday 20 December 2026. What Orca says is read from the
+"SPEECH OUTPUT" lines of its debug log.
+
+Usage (on an X display with a window manager, in a session bus of its own):
+    dbus-run-session -- listen_with_orca.py PATH/TO/moq
+
+The program starts before Orca, as it does when the user starts the screen
+reader later. Speech goes to speech-dispatcher's dummy module, whose audio
+output is ALSA's null device. Every step names the lines it must hear, in
+that order, among what Orca says after its keys.
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+# "12:00:00.000000 - SPEECH OUTPUT: 'text' {voice}", the voice at times
+# without the space before it.
+SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*)' ?\{[^{}]*\}\s*$")
+HERE = os.path.dirname(os.path.abspath(__file__))
+TODAY = "@2026-12-20 10:00:00"  # a Sunday; the 23rd is a holiday
+
+failures = []
+
+
+def check(condition, message):
+    if not condition:
+        failures.append(message)
+        print("FAIL:", message, flush=True)
+
+
+def japanese_locale(folder):
+    """ja_JP.UTF-8, built into a folder of our own: no root needed."""
+    os.makedirs(folder)
+    subprocess.run(["localedef", "-i", "ja_JP", "-f", "UTF-8",
+                    os.path.join(folder, "ja_JP.UTF-8")], check=True)
+    return folder
+
+
+def speech_config(folder, socket):
+    """speech-dispatcher with the dummy module only. The module starts only
+    if its audio output opens, so it gets ALSA's null device."""
+    os.makedirs(folder)
+    with open(os.path.join(folder, "speechd.conf"), "w", encoding="utf-8") as conf:
+        conf.write(f'CommunicationMethod "unix_socket"\n'
+                   f'SocketPath "{socket}"\n'
+                   'AudioOutputMethod "alsa"\n'
+                   'AudioALSADevice "null"\n'
+                   'AddModule "dummy" "sd_dummy" ""\n'
+                   'DefaultModule dummy\n'
+                   'LanguageDefaultModule "ja" "dummy"\n')
+    return folder
+
+
+class Speech:
+    """What Orca has said, read from its debug log as it grows."""
+
+    def __init__(self, path):
+        self.path = path
+        self.read = 0  # lines already handed out
+
+    def lines(self):
+        try:
+            with open(self.path, encoding="utf-8", errors="replace") as log:
+                spoken = []
+                for line in log:
+                    found = SPOKEN.search(line)
+                    if found:
+                        spoken.append(found.group(1))
+                return spoken
+        except FileNotFoundError:
+            return []
+
+    def since_mark(self):
+        return self.lines()[self.read:]
+
+    def mark(self):
+        self.read = len(self.lines())
+
+
+def in_order(expected, spoken):
+    """Whether `expected` appear in `spoken` in this order."""
+    at = 0
+    for line in spoken:
+        if at < len(expected) and line == expected[at]:
+            at += 1
+    return at == len(expected)
+
+
+def keys(env, *names):
+    """Presses each key, or types "type:TEXT" at typing speed. Alt is held a
+    moment: pressed and released at once, Qt, which sends every key through
+    the accessibility bus first, can miss it as the menu bar's key."""
+    for name in names:
+        if name.startswith("type:"):
+            # Quick enough for a list's search by typing.
+            subprocess.run(["xdotool", "type", "--delay", "100", name[5:]], env=env, check=True)
+        elif name == "alt":
+            subprocess.run(["xdotool", "keydown", "alt"], env=env, check=True)
+            time.sleep(0.3)
+            subprocess.run(["xdotool", "keyup", "alt"], env=env, check=True)
+        else:
+            subprocess.run(["xdotool", "key", name], env=env, check=True)
+        time.sleep(1.0)  # Orca has spoken before the next key
+
+
+def step(speech, env, what, names, expected, once=(), never=(), seconds=10.0):
+    """Presses `names` and waits until Orca has said `expected` in order."""
+    speech.mark()
+    keys(env, *names)
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline and not in_order(expected, speech.since_mark()):
+        time.sleep(0.1)
+    time.sleep(0.8)  # anything said twice, or said late, is heard too
+    spoken = speech.since_mark()
+    print(f"{what}: {spoken}", flush=True)
+    check(in_order(expected, spoken), f"{what}: expected {expected} in {spoken}")
+    for line in once:
+        check(spoken.count(line) == 1, f"{what}: {line!r} said {spoken.count(line)} times")
+    for word in never:
+        check(not any(word in line for line in spoken), f"{what}: {word!r} said in {spoken}")
+    return spoken
+
+
+def wait_until(what, predicate, seconds=20.0):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        if predicate():
+            return
+        time.sleep(0.1)
+    raise SystemExit(f"timed out waiting for {what}")
+
+
+def listen(moq, work):
+    home = os.path.join(work, "home")
+    runtime = os.path.join(work, "runtime")
+    os.makedirs(home)
+    os.makedirs(runtime, mode=0o700)
+    socket = os.path.join(work, "speechd.sock")
+    env = dict(os.environ,
+               LANG="ja_JP.UTF-8", LC_ALL="ja_JP.UTF-8",
+               LOCPATH=japanese_locale(os.path.join(work, "locale")),
+               HOME=home, XDG_RUNTIME_DIR=runtime,
+               XDG_CONFIG_HOME=os.path.join(home, ".config"),
+               XDG_DATA_HOME=os.path.join(home, ".local", "share"),
+               SPEECHD_ADDRESS=f"unix_socket:{socket}",
+               QT_QPA_PLATFORM="xcb")
+    env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)  # the program decides
+    env.pop("QT_ACCESSIBILITY", None)
+    processes = []
+    try:
+        processes.append(subprocess.Popen(
+            ["speech-dispatcher", "--run-single", "--timeout", "0",
+             "--config-dir", speech_config(os.path.join(work, "speechd"), socket),
+             "--log-dir", work], env=env))
+        wait_until("speech-dispatcher", lambda: os.path.exists(socket))
+
+        # Started before Orca, and its frame revealed before Orca comes.
+        processes.append(subprocess.Popen(
+            ["faketime", "-f", TODAY, moq],
+            env=dict(env, FAKETIME_DONT_FAKE_MONOTONIC="1")))
+        wait_until("the calendar window", lambda: subprocess.run(
+            ["xdotool", "search", "--onlyvisible", "--name", "^MOQ-ポムリ-$"], env=env,
+            stdout=subprocess.DEVNULL).returncode == 0)
+        time.sleep(1.5)
+
+        speech = Speech(os.path.join(work, "orca.log"))
+        processes.append(subprocess.Popen(
+            [sys.executable, os.path.join(HERE, "run_orca.py"), speech.path,
+             os.path.join(work, "orca-prefs")], env=env))
+        wait_until("Orca to read the program", lambda: in_order(
+            ["MOQ-ポムリ- フレーム.", "1 プッシュボタン.", "2027年1月."], speech.lines()), 30)
+        print("started before Orca:", speech.lines(), flush=True)
+
+        step(speech, env, "entering the grid", ["shift+Tab"],
+             ["カレンダー パネル.", "2026年12月.", "List with 31 item.", "20.",
+              "2026年12月20日 日曜日 今日."])
+        step(speech, env, "a holiday by the arrow keys", ["Right", "Right", "Right"],
+             ["21.", "2026年12月21日 月曜日.", "22.", "23.", "2026年12月23日 水曜日 祝日."])
+        step(speech, env, "leaving the grid", ["Tab"],
+             ["月選択 パネル.", "1 プッシュボタン.", "2027年1月."])
+        step(speech, env, "a month button", ["space"],
+             ["通知 2027年1月 1日 元旦 11日 成人の日."],
+             once=["通知 2027年1月 1日 元旦 11日 成人の日."])
+        step(speech, env, "ザビロ", ["alt", "Right", "Return"],
+             ["ザビロ.", "MOQ-ザビロ- フレーム.", "西暦.", "List with 95 item."])
+        step(speech, env, "an empty year box", ["Tab"] * 5, ["西暦 テキスト."])
+        step(speech, env, "back to the list", ["shift+Tab"] * 5, ["西暦.", "List with 95 item."])
+        step(speech, env, "a year chosen", ["type:1976", "Tab", "Tab"],
+             ["1976.", "西暦→年号 プッシュボタン."])
+        step(speech, env, "a conversion", ["space"], ["通知 昭和51年."], once=["通知 昭和51年."])
+        step(speech, env, "ポムリ", ["alt", "Right", "Return"],
+             ["ポムリ.", "MOQ-ポムリ- フレーム.", "1 プッシュボタン."], never=["通知"])
+    finally:
+        for process in reversed(processes):
+            process.terminate()
+        for process in reversed(processes):
+            try:
+                process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+
+
+def main():
+    work = tempfile.mkdtemp(prefix="moq-orca-")
+    try:
+        listen(sys.argv[1], work)
+    finally:
+        if failures:
+            print("Orca's log is kept in", os.path.join(work, "orca.log"))
+        else:
+            shutil.rmtree(work, ignore_errors=True)
+    if failures:
+        print(f"{len(failures)} failures")
+        return 1
+    print("every step heard")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
