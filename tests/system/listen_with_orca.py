@@ -95,14 +95,11 @@ def in_order(expected, spoken):
 
 
 def keys(env, *names):
-    """Presses each key, or types "type:TEXT" at typing speed. Alt is held a
-    moment: pressed and released at once, Qt, which sends every key through
-    the accessibility bus first, can miss it as the menu bar's key."""
+    """Presses each key. Alt is held a moment: pressed and released at once,
+    Qt, which sends every key through the accessibility bus first, can miss
+    it as the menu bar's key."""
     for name in names:
-        if name.startswith("type:"):
-            # Quick enough for a list's search by typing.
-            subprocess.run(["xdotool", "type", "--delay", "100", name[5:]], env=env, check=True)
-        elif name == "alt":
+        if name == "alt":
             subprocess.run(["xdotool", "keydown", "alt"], env=env, check=True)
             time.sleep(0.3)
             subprocess.run(["xdotool", "keyup", "alt"], env=env, check=True)
@@ -193,9 +190,10 @@ def listen(moq, work):
              ["ザビロ.", "MOQ-ザビロ- フレーム.", "西暦.", "List with 95 item."])
         step(speech, env, "an empty year box", ["Tab"] * 5, ["西暦 テキスト."])
         step(speech, env, "back to the list", ["shift+Tab"] * 5, ["西暦.", "List with 95 item."])
-        step(speech, env, "a year chosen", ["type:1976", "Tab", "Tab"],
-             ["1976.", "西暦→年号 プッシュボタン."])
-        step(speech, env, "a conversion", ["space"], ["通知 昭和51年."], once=["通知 昭和51年."])
+        # The last Western year, 1926: one key, however slowly keys arrive.
+        step(speech, env, "a year chosen", ["End", "Tab", "Tab"],
+             ["1926.", "西暦→年号 プッシュボタン."])
+        step(speech, env, "a conversion", ["space"], ["通知 昭和元年."], once=["通知 昭和元年."])
         step(speech, env, "ポムリ", ["alt", "Right", "Return"],
              ["ポムリ.", "MOQ-ポムリ- フレーム.", "1 プッシュボタン."], never=["通知"])
     finally:
