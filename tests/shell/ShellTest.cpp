@@ -5,6 +5,7 @@
 #include "support/Tick.h"
 #include "widgets/CaptionFrame.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QListWidget>
@@ -87,6 +88,73 @@ TEST_F(ShellState, ReturningFromAConverterStartedAloneLoadsTheCalendar) {
     EXPECT_EQ(CalendarProbe(*calendar).title(), QStringLiteral("2000年2月19日"));
     EXPECT_FALSE(calendar->calendarFrame()->isVisible());
     EXPECT_TRUE(calendar->revealTimer()->isActive());
+}
+
+// A switch by keyboard, through the menu bar as a user without a mouse
+// makes it: the shown window has the focus on the control that last had
+// it, and nothing of the hidden one claims the focus.
+class ShellFocus : public ShellFixture {
+protected:
+    static void switchByMenuBar(QMainWindow& window) {
+        QTest::keyClick(&window, Qt::Key_Alt); // the menu bar, on ファイル
+        QTest::keyClick(window.menuBar(), Qt::Key_Right);
+        QTest::keyClick(window.menuBar(), Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+    static void activate(QWidget& window) {
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    }
+    static bool claimsFocus(QWidget* widget) {
+        return QAccessible::queryAccessibleInterface(widget)->state().focused;
+    }
+};
+
+TEST_F(ShellFocus, EachSwitchFocusesTheControlLastFocusedThereFirstList1AndButtonOne) {
+    Form1& calendar = startCalendar();
+    activate(calendar);
+    tick(calendar.revealTimer());
+    ASSERT_EQ(QApplication::focusWidget(), calendar.monthButton(1));
+    calendar.monthButton(5)->setFocus(Qt::TabFocusReason);
+
+    switchByMenuBar(calendar);
+    ASSERT_NE(shell.converter(), nullptr);
+    Form2& converter = *shell.converter();
+    ASSERT_TRUE(converter.isVisible());
+    activate(converter);
+    EXPECT_EQ(QApplication::focusWidget(), converter.findChild<QWidget*>(QStringLiteral("List1")));
+    EXPECT_FALSE(claimsFocus(calendar.menuBar()));
+    EXPECT_FALSE(claimsFocus(converter.menuBar()));
+    converter.findChild<QWidget*>(QStringLiteral("Command2"))->setFocus(Qt::TabFocusReason);
+
+    switchByMenuBar(converter);
+    ASSERT_TRUE(calendar.isVisible());
+    activate(calendar);
+    EXPECT_EQ(QApplication::focusWidget(), calendar.monthButton(5));
+    EXPECT_FALSE(claimsFocus(converter.menuBar()));
+    EXPECT_FALSE(claimsFocus(calendar.menuBar()));
+
+    switchByMenuBar(calendar);
+    activate(converter);
+    EXPECT_EQ(QApplication::focusWidget(),
+              converter.findChild<QWidget*>(QStringLiteral("Command2")));
+}
+
+TEST_F(ShellFocus, FromTheGridTheCalendarComesBackOnButtonOneWhileTheGridIsHidden) {
+    Form1& calendar = startCalendar();
+    activate(calendar);
+    tick(calendar.revealTimer());
+    calendar.monthButton(1)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(calendar.monthButton(1), Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(QApplication::focusWidget()->objectName(),
+              QStringLiteral("LabelDate2_21")); // today, the 19th
+
+    switchByMenuBar(calendar);
+    activate(*shell.converter());
+    switchByMenuBar(*shell.converter());
+    activate(calendar);
+    EXPECT_FALSE(calendar.calendarFrame()->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), calendar.monthButton(1));
 }
 
 TEST_F(ShellState, BothWindowsAreFixedSize) {

@@ -2,6 +2,10 @@
 // The month buttons: the month shown, its year, the highlight of today and
 // the holidays, from a fresh start or after another month.
 #include "CalendarWindowFixture.h"
+#include "support/NotificationsHeard.h"
+#include "widgets/Notification.h"
+
+#include <QAccessible>
 
 #include <array>
 #include <ostream>
@@ -135,6 +139,71 @@ TEST_F(MonthButtonRepeat, SameButtonAgainShowsTheSame) {
         clickMonth(k);
         EXPECT_TRUE(shown() == once);
     }
+}
+
+} // namespace
+} // namespace moq::test
+
+namespace moq::test {
+namespace {
+
+// What a screen reader hears of a month button: the month it would show,
+// asked for when read, and after a press the month it showed, said once
+// while the focus stays on the button.
+class MonthButtonSpoken : public CalendarWindow {
+protected:
+    QString description(int k) const {
+        return QAccessible::queryAccessibleInterface(form->monthButton(k))
+            ->text(QAccessible::Description);
+    }
+};
+
+TEST_F(MonthButtonSpoken, DescribesTheMonthItShowsOnTheDayItIsRead) {
+    startOn(2026, 12, 20);
+    EXPECT_EQ(description(1), QStringLiteral("2027年1月"));
+    EXPECT_EQ(description(12), QStringLiteral("2026年12月"));
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(form->monthButton(1));
+    EXPECT_EQ(button->role(), QAccessible::Button);
+    EXPECT_EQ(button->text(QAccessible::Name), QStringLiteral("1"));
+    clock.set(2027, 1, 1); // a new year, nothing pressed
+    EXPECT_EQ(description(1), QStringLiteral("2027年1月"));
+    EXPECT_EQ(description(12), QStringLiteral("2027年12月"));
+    clock.set(2027, 2, 1);
+    EXPECT_EQ(description(1), QStringLiteral("2028年1月"));
+}
+
+TEST_F(MonthButtonSpoken, APressByTheSpaceBarIsAnnouncedOnceWithTheFocusKept) {
+    startOn(2026, 12, 20);
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    form->monthButton(1)->setFocus(Qt::TabFocusReason);
+    NotificationsHeard heard(form->notification());
+    QTest::keyClick(form->monthButton(1), Qt::Key_Space);
+    EXPECT_EQ(heard.said(),
+              std::vector<QString>{QStringLiteral("2027年1月 1日 元旦 11日 成人の日")});
+    EXPECT_EQ(QApplication::focusWidget(), form->monthButton(1));
+
+    heard.clear();
+    clickMonth(6); // June: no holidays to say
+    EXPECT_EQ(heard.said(), std::vector<QString>{QStringLiteral("2027年6月")});
+}
+
+TEST_F(MonthButtonSpoken, TheAnnouncementPaintsNothing) {
+    startOn(2026, 12, 20);
+    tick(form->revealTimer());
+    const QImage before = form->grab().toImage();
+    clickMonth(12); // the same month again
+    tick(form->revealTimer());
+    EXPECT_EQ(form->grab().toImage(), before);
+}
+
+TEST_F(MonthButtonSpoken, ShowingTheWindowAgainSaysNothingOld) {
+    startOn(2026, 12, 20);
+    clickMonth(1);
+    NotificationsHeard heard(form->notification());
+    form->hide();
+    form->show();
+    EXPECT_TRUE(heard.said().empty());
 }
 
 } // namespace

@@ -43,8 +43,8 @@ INSTANTIATE_TEST_SUITE_P(Outcomes, ConversionAnnouncement, ::testing::ValuesIn(k
 
 // The notice of 1946 with the history asked for, its four lines in a row.
 TEST(ConversionAnnouncementOfTheNotice, IsItsFourLinesJoinedBySpaces) {
-    const ConversionOutcome outcome = convertYear(
-        ConversionDirection::WesternToEra, {HistoryCheck::Checked, false, 1946});
+    const ConversionOutcome outcome =
+        convertYear(ConversionDirection::WesternToEra, {HistoryCheck::Checked, false, 1946});
     EXPECT_EQ(conversionAnnouncement(outcome),
               "履歴表示できるのは 1947(昭和22)年\uFF5E2000(平成12)年までです。 "
               "年号に変換したい場合は チェックボタンをOFFにして下さい。");

@@ -4,6 +4,8 @@
 #include "ConverterFixture.h"
 
 #include "converter/model/SchoolHistory.h"
+#include "support/NotificationsHeard.h"
+#include "widgets/Notification.h"
 
 namespace moq::test {
 namespace {
@@ -314,6 +316,56 @@ INSTANTIATE_TEST_SUITE_P(CheckBox, YearBoxWithoutSelection,
                          ::testing::Values(NoSelectionCase{"Plain", false},
                                            NoSelectionCase{"History", true}),
                          caseName);
+
+} // namespace
+} // namespace moq::test
+
+namespace moq::test {
+namespace {
+
+// After a conversion the focus stays on its button and a screen reader
+// hears the result once, or the notice when there is no result.
+class ConversionSpoken : public ConverterFixture {
+protected:
+    NotificationsHeard heard{form->notification()};
+
+    void press(QPushButton* button) {
+        button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(button, Qt::Key_Space);
+        EXPECT_EQ(QApplication::focusWidget(), button);
+    }
+};
+
+TEST_F(ConversionSpoken, WesternToEraSaysTheEraYear) {
+    ASSERT_EQ(list1->item(44)->text(), QStringLiteral("1976"));
+    clickItem(list1, 44);
+    press(command1);
+    EXPECT_EQ(heard.said(), std::vector<QString>{QStringLiteral("昭和51年")});
+}
+
+TEST_F(ConversionSpoken, EraToWesternSaysTheWesternYear) {
+    const QList<QListWidgetItem*> heisei1 =
+        list2->findItems(QStringLiteral("平成元年"), Qt::MatchExactly);
+    ASSERT_EQ(heisei1.size(), 1);
+    clickItem(list2, list2->row(heisei1.front()));
+    press(command2);
+    EXPECT_EQ(heard.said(), std::vector<QString>{QStringLiteral("1989")});
+}
+
+TEST_F(ConversionSpoken, WithoutAResultSaysTheNoticeOnOneLine) {
+    setHistory(true);
+    ASSERT_EQ(list1->item(74)->text(), QStringLiteral("1946"));
+    clickItem(list1, 74);
+    press(command1);
+    EXPECT_EQ(heard.said(), std::vector<QString>{QStringLiteral(
+                                "履歴表示できるのは 1947(昭和22)年～2000(平成12)年までです。 "
+                                "年号に変換したい場合は チェックボタンをOFFにして下さい。")});
+}
+
+TEST_F(ConversionSpoken, AnEmptyBoxEmptiesAndSaysNothing) {
+    press(command1);
+    EXPECT_TRUE(heard.said().empty());
+}
 
 } // namespace
 } // namespace moq::test

@@ -1,0 +1,158 @@
+// SPDX-License-Identifier: MIT
+// The month grid by keyboard on Sunday 20 December 2026 (the 1st in cell 3,
+// the 20th, today, in cell 22, the 23rd a holiday): one tab stop between
+// 終了 and month button 1, arrows, Home and End within the days, and the
+// focus outline only on the focused cell.
+#include "CalendarWindowFixture.h"
+
+#include <QAccessible>
+
+#include <ostream>
+#include <vector>
+
+namespace moq::test {
+namespace {
+
+class DayGridKeys : public CalendarWindow {
+protected:
+    void SetUp() override {
+        startOn(2026, 12, 20);
+        tick(form->revealTimer());
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    }
+
+    QPushButton* button(int k) const { return form->monthButton(k); }
+    QPushButton* exitButton() const { return child<QPushButton>(QStringLiteral("Command1")); }
+
+    static void press(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
+    }
+    void enterFromButtonOne() const {
+        button(1)->setFocus(Qt::TabFocusReason);
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+    }
+
+    // What a screen reader reads of the focused control.
+    static QString focusedName() {
+        return QAccessible::queryAccessibleInterface(QApplication::focusWidget())
+            ->text(QAccessible::Name);
+    }
+    static QString focusedDescription() {
+        return QAccessible::queryAccessibleInterface(QApplication::focusWidget())
+            ->text(QAccessible::Description);
+    }
+};
+
+TEST_F(DayGridKeys, TheFocusStartsOnMonthButtonOne) {
+    EXPECT_EQ(QApplication::focusWidget(), button(1));
+}
+
+TEST_F(DayGridKeys, ShiftTabFromButtonOneEntersOnTodaysCell) {
+    enterFromButtonOne();
+    EXPECT_EQ(QApplication::focusWidget(), cell(22));
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(cell(22));
+    EXPECT_EQ(iface->role(), QAccessible::ListItem);
+    EXPECT_TRUE(iface->state().focused);
+    EXPECT_EQ(focusedName(), QStringLiteral("20"));
+    EXPECT_EQ(focusedDescription(), QStringLiteral("2026年12月20日 日曜日 今日"));
+}
+
+TEST_F(DayGridKeys, TabFromTheExitButtonEntersTheGridAndTabLeavesItForButtonOne) {
+    exitButton()->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), cell(22));
+    press(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), button(1));
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), exitButton());
+}
+
+struct KeysCase {
+    const char* name;
+    std::vector<int> keys;
+    const char* day;         // the focused cell's name
+    const char* description; // and what is said of it
+};
+
+void PrintTo(const KeysCase& row, std::ostream* os) {
+    *os << row.name;
+}
+
+const KeysCase kKeys[] = {
+    {"RightToTheNextDay", {Qt::Key_Right}, "21", "2026年12月21日 月曜日"},
+    {"RightThriceToTheHoliday",
+     {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right},
+     "23",
+     "2026年12月23日 水曜日 祝日"},
+    {"LeftToSaturday", {Qt::Key_Left}, "19", "2026年12月19日 土曜日"},
+    {"UpAWeek", {Qt::Key_Up}, "13", "2026年12月13日 日曜日"},
+    {"DownAWeek", {Qt::Key_Down}, "27", "2026年12月27日 日曜日"},
+    {"DownTwiceStopsAtTheLastWeek", {Qt::Key_Down, Qt::Key_Down}, "27", "2026年12月27日 日曜日"},
+    {"HomeToTheFirst", {Qt::Key_Home}, "1", "2026年12月1日 火曜日"},
+    {"HomeThenLeftStaysOnTheFirst", {Qt::Key_Home, Qt::Key_Left}, "1", "2026年12月1日 火曜日"},
+    {"EndToTheLast", {Qt::Key_End}, "31", "2026年12月31日 木曜日"},
+    {"EndThenRightStaysOnTheLast", {Qt::Key_End, Qt::Key_Right}, "31", "2026年12月31日 木曜日"},
+};
+
+class DayGridMoves : public DayGridKeys, public ::testing::WithParamInterface<KeysCase> {};
+
+TEST_P(DayGridMoves, GoFromDayToDayWithinTheMonth) {
+    enterFromButtonOne();
+    for (int key : GetParam().keys) {
+        press(key);
+    }
+    EXPECT_EQ(focusedName(), QString::fromUtf8(GetParam().day));
+    EXPECT_EQ(focusedDescription(), QString::fromUtf8(GetParam().description));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, DayGridMoves, ::testing::ValuesIn(kKeys),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DayGridKeys, ReentersOnTheCellLeftWhileTheSameMonthIsShown) {
+    enterFromButtonOne();
+    press(Qt::Key_Right);
+    press(Qt::Key_Right);
+    press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), button(1));
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), cell(24));
+}
+
+TEST_F(DayGridKeys, AnotherMonthIsEnteredOnItsFirstAndTodaysMonthOnToday) {
+    enterFromButtonOne();
+    press(Qt::Key_Right);
+    press(Qt::Key_Tab);
+    press(Qt::Key_Space); // button 1: January 2027, whose 1st is a Friday
+    tick(form->revealTimer());
+    press(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), cell(6));
+    EXPECT_EQ(focusedDescription(), QStringLiteral("2027年1月1日 金曜日 祝日"));
+
+    press(Qt::Key_Tab);
+    button(12)->setFocus(Qt::TabFocusReason);
+    press(Qt::Key_Space);
+    tick(form->revealTimer());
+    enterFromButtonOne();
+    EXPECT_EQ(QApplication::focusWidget(), cell(22)); // the cell left was another month's
+}
+
+TEST_F(DayGridKeys, AClickOnACellTakesNoFocus) {
+    QTest::mouseClick(cell(22), Qt::LeftButton);
+    QTest::mouseClick(cell(10), Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), button(1));
+}
+
+TEST_F(DayGridKeys, OnlyTheFocusedCellShowsAnOutlineAndOnlyWhileFocused) {
+    const QImage before = cell(22)->grab().toImage();
+    const QImage neighbour = cell(23)->grab().toImage();
+    enterFromButtonOne();
+    EXPECT_NE(cell(22)->grab().toImage(), before);
+    EXPECT_EQ(cell(23)->grab().toImage(), neighbour);
+    press(Qt::Key_Tab);
+    EXPECT_EQ(cell(22)->grab().toImage(), before);
+}
+
+} // namespace
+} // namespace moq::test
