@@ -12,9 +12,11 @@ idle. Prints the medians, the ratios MOQ / floor and the targets.
     bench/run.py                               # 20 start runs, 5 full runs of 60 s
     bench/run.py --starts 4 --runs 2 --idle 5  # a quick check
     bench/run.py --callgrind                   # also count instructions
+    bench/run.py --accessibility-bus           # in a session whose AT-SPI bus is up
 """
 
 import argparse
+import contextlib
 import datetime
 import json
 import os
@@ -121,6 +123,47 @@ class Display:
             if process and process.poll() is None:
                 process.terminate()
                 process.wait()
+
+
+class AccessibilityBus:
+    """A private session bus with the accessibility (AT-SPI) bus started on
+    it, as on a desktop where assistive technology may run: Qt's bridge then
+    finds a bus to talk to."""
+
+    def __init__(self):
+        self.daemon = None
+        self.address = None
+
+    def __enter__(self):
+        read, write = os.pipe()
+        self.daemon = subprocess.Popen(
+            ["dbus-daemon", "--session", "--nofork", f"--print-address={write}"],
+            pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write)
+        address = b""
+        while not address.endswith(b"\n"):
+            chunk = os.read(read, 256)
+            if not chunk:
+                raise RuntimeError("dbus-daemon did not start")
+            address += chunk
+        os.close(read)
+        self.address = address.decode().strip()
+        # Asking for the bus's address starts the bus launcher, as a desktop's
+        # session does; it answers once the accessibility bus is up. No
+        # screen reader runs: the bus says so, as a desktop's does until the
+        # user starts one, and Qt's bridge then stays off unless told.
+        bus = ["dbus-send", "--session", "--dest=org.a11y.Bus", "--print-reply", "/org/a11y/bus"]
+        env = dict(os.environ, DBUS_SESSION_BUS_ADDRESS=self.address)
+        for call in (["org.a11y.Bus.GetAddress"],
+                     ["org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status",
+                      "string:IsEnabled", "variant:boolean:false"]):
+            subprocess.run(bus + call, env=env, stdout=subprocess.DEVNULL, check=True, timeout=30)
+        return self
+
+    def __exit__(self, *exc):
+        if self.daemon and self.daemon.poll() is None:
+            self.daemon.terminate()
+            self.daemon.wait()
 
 
 def program_env(display, runtime_dir, extra):
@@ -276,13 +319,19 @@ def main():
     parser.add_argument("--callgrind", action="store_true",
                         help="also count instructions under valgrind (slow, exact)")
     parser.add_argument("--json", help="also write every probe result to this file")
+    parser.add_argument("--accessibility-bus", action="store_true",
+                        help="run both programs in a session bus of their own whose "
+                             "accessibility (AT-SPI) bus is up")
     args = parser.parse_args()
 
     if args.runs < 1:
         sys.exit("--runs must be at least 1")
-    for tool in ("Xvfb", "openbox", "xprop", "cmake") + (("valgrind",) if args.callgrind else ()):
+    tools = ("Xvfb", "openbox", "xprop", "cmake") + (("valgrind",) if args.callgrind else ())
+    tools += ("dbus-daemon", "dbus-send") if args.accessibility_bus else ()
+    for tool in tools:
         if not shutil.which(tool):
-            sys.exit(f"{tool} is needed (Debian: xvfb openbox x11-utils cmake)")
+            sys.exit(f"{tool} is needed (Debian: xvfb openbox x11-utils cmake "
+                     "dbus-daemon at-spi2-core)")
     build_dir = args.build_dir or os.path.join(args.source, "build-bench")
     if not args.no_build:
         build(args.source, build_dir)
@@ -295,7 +344,12 @@ def main():
     info = machine()
     results = {which: {"start": [], "full": []} for which in programs}
     instructions = {}
-    with Display() as display, tempfile.TemporaryDirectory(prefix="moq-bench-") as runtime:
+    with contextlib.ExitStack() as stack:
+        display = stack.enter_context(Display())
+        runtime = stack.enter_context(tempfile.TemporaryDirectory(prefix="moq-bench-"))
+        if args.accessibility_bus:
+            bus = stack.enter_context(AccessibilityBus())
+            both = {**both, "DBUS_SESSION_BUS_ADDRESS": bus.address}
         os.chmod(runtime, 0o700)
         envs = {"floor": program_env(display.name, runtime, both),
                 "moq": program_env(display.name, runtime, {**both, **moq_only})}

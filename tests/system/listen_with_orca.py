@@ -159,6 +159,19 @@ def listen(moq, work):
              "--log-dir", work], env=env))
         wait_until("speech-dispatcher", lambda: os.path.exists(socket))
 
+        # The accessibility bus is up before the program, as a desktop starts
+        # it at login, and says that no assistive technology runs, as it does
+        # until the user starts one.
+        bus = ["dbus-send", "--session", "--dest=org.a11y.Bus", "--print-reply", "/org/a11y/bus"]
+        subprocess.run(bus + ["org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status",
+                              "string:IsEnabled", "variant:boolean:false"],
+                       env=env, stdout=subprocess.DEVNULL, check=True, timeout=30)
+        enabled = subprocess.run(bus + ["org.freedesktop.DBus.Properties.Get",
+                                        "string:org.a11y.Status", "string:IsEnabled"],
+                                 env=env, capture_output=True, text=True, check=True,
+                                 timeout=30).stdout
+        check("boolean false" in enabled, f"the bus says a screen reader runs: {enabled!r}")
+
         # Started before Orca, and its frame revealed before Orca comes.
         processes.append(subprocess.Popen(
             ["faketime", "-f", TODAY, moq],
