@@ -2,8 +2,7 @@
 #include "widgets/DayCell.h"
 
 #include <QKeyEvent>
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
+#include <QPainter>
 
 namespace moq {
 
@@ -42,12 +41,13 @@ void DayCell::paintEvent(QPaintEvent* event) {
     if (!hasFocus()) {
         return;
     }
-    QStylePainter painter(this);
-    QStyleOptionFocusRect option;
-    option.initFrom(this);
-    option.rect = rect().adjusted(1, 1, -1, -1);
-    option.backgroundColor = palette().color(QPalette::Window);
-    painter.drawPrimitive(QStyle::PE_FrameFocusRect, option);
+    // The style's own focus frame is too faint on the white cells to find
+    // the day by; the palette's highlight colour, two pixels wide, is not.
+    QPainter painter(this);
+    QPen pen(palette().color(QPalette::Active, QPalette::Highlight), 2);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.drawRect(QRectF(rect()).adjusted(2, 2, -2, -2));
 }
 
 DayList::DayList(QWidget* parent) : QWidget(parent) {}
