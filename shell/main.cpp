@@ -3,9 +3,8 @@
 #include "shell/AppIcon.h"
 #include "shell/Shell.h"
 #include "shell/StartDisplay.h"
-#include "shell/Translations.h"
+#include "widgets/ApplicationSetup.h"
 #include "widgets/DesignedLook.h"
-#include "widgets/Fonts.h"
 
 #include <QApplication>
 
@@ -22,18 +21,9 @@ int main(int argc, char* argv[]) {
     const bool styleNamed = moq::prepareForDesktopTheme(argc, argv);
     QApplication app(argc, argv);
     display.release();
-    // A dark desktop theme's colours would leave texts unreadable on the
-    // designed backgrounds.
-    moq::installDesignedLook(styleNamed);
-    QApplication::setApplicationName(QStringLiteral("MOQ"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("moq"));
+    moq::setUpApplication(app, styleNamed);
     // Every window takes the program's icon from here.
     QApplication::setWindowIcon(moq::appIcon());
-    QApplication::setFont(moq::designFont(9));
-    // Closing a window ends the program through its unload step; hiding one
-    // to switch tools must not.
-    QApplication::setQuitOnLastWindowClosed(false);
-    moq::installJapaneseTranslations(app);
 
     const moq::SystemClock clock;
     moq::Shell shell(clock);
