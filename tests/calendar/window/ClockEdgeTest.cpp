@@ -9,6 +9,7 @@
 #include "support/CalendarProbe.h"
 #include "support/FakeClock.h"
 #include "support/ReferenceCalendar.h"
+#include "support/Rows.h"
 #include "support/Tick.h"
 #include "widgets/CaptionFrame.h"
 
@@ -20,6 +21,9 @@
 
 namespace moq::test {
 namespace {
+
+using moq::test::PrintTo;
+using moq::test::rowName;
 
 constexpr char16_t kCaption[] = u"MOQ-ポムリ-";
 
@@ -69,10 +73,6 @@ struct DateChange {
     const char* minimisedBefore;
     const char* minimisedAfter;
 };
-
-void PrintTo(const DateChange& row, std::ostream* os) {
-    *os << row.name;
-}
 
 class RunAcross : public ::testing::TestWithParam<DateChange> {};
 
@@ -133,9 +133,7 @@ INSTANTIATE_TEST_SUITE_P(DateChanges, RunAcross,
                                                       {{2100, 3, 1}, 0, 0, 1},
                                                       "2/28(日)",
                                                       "3/1(月)"}),
-                         [](const ::testing::TestParamInfo<DateChange>& info) {
-                             return info.param.name;
-                         });
+                         rowName);
 
 // After the date has moved on, the month buttons count from the new month.
 TEST(RunAcrossYearEnd, MonthButtonsThenCountFromTheNewMonth) {
@@ -158,10 +156,6 @@ struct LeapDay {
     const char* minimised;
 };
 
-void PrintTo(const LeapDay& row, std::ostream* os) {
-    *os << row.name;
-}
-
 class StartOnLeapDay : public ::testing::TestWithParam<LeapDay> {};
 
 TEST_P(StartOnLeapDay, ShowsTheTwentyNinthInYellow) {
@@ -176,18 +170,12 @@ INSTANTIATE_TEST_SUITE_P(LeapDays, StartOnLeapDay,
                          ::testing::Values(LeapDay{"Y2000", 2000, "2/29(火)"},
                                            LeapDay{"Y2004", 2004, "2/29(日)"},
                                            LeapDay{"Y2096", 2096, "2/29(水)"}),
-                         [](const ::testing::TestParamInfo<LeapDay>& info) {
-                             return info.param.name;
-                         });
+                         rowName);
 
 struct SetBack {
     const char* name;
     LocalDateTime to;
 };
-
-void PrintTo(const SetBack& row, std::ostream* os) {
-    *os << row.name;
-}
 
 class ClockSetBack : public ::testing::TestWithParam<SetBack> {};
 
@@ -213,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SetBack{"OneHour", {{2000, 3, 1}, 9, 0, 1}},
                       SetBack{"IntoThePreviousMonth", {{2000, 2, 29}, 23, 30, 0}},
                       SetBack{"IntoThePreviousYear", {{1999, 12, 31}, 22, 15, 30}}),
-    [](const ::testing::TestParamInfo<SetBack>& info) { return info.param.name; });
+    rowName);
 
 } // namespace
 } // namespace moq::test

@@ -3,6 +3,11 @@
 // title, the current month, today in yellow and the month's holidays), the
 // clock, the caption while minimised, and the reveal.
 #include "CalendarWindowFixture.h"
+#include "support/Events.h"
+#include "support/Rows.h"
+
+#include <QMenuBar>
+#include <QSignalSpy>
 
 #include <array>
 #include <ostream>
@@ -10,6 +15,9 @@
 
 namespace moq::test {
 namespace {
+
+using moq::test::PrintTo;
+using moq::test::rowName;
 
 struct StartCase {
     const char* name;
@@ -22,10 +30,6 @@ struct StartCase {
     std::array<int, 1> black;
     const char* holidays; // Label8
 };
-
-void PrintTo(const StartCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 // clang-format off
 constexpr StartCase kStarts[] = {
@@ -53,8 +57,7 @@ TEST_P(CalendarStartUp, ShowsTodaysMonthHighlightAndHolidays) {
     EXPECT_EQ(form->windowTitle(), QStringLiteral("MOQ-ポムリ-"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Days, CalendarStartUp, ::testing::ValuesIn(kStarts),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Days, CalendarStartUp, ::testing::ValuesIn(kStarts), rowName);
 
 TEST_F(CalendarWindow, PastMidnightOnlyTheClockMovesOn) {
     startOn(2000, 2, 19, 23, 59, 59);
@@ -185,6 +188,47 @@ TEST_F(CalendarReveal, MonthButtonDoesNotRestartARunningTimer2) {
     clickMonth(5);
     EXPECT_TRUE(timer2->isActive());
     EXPECT_LE(timer2->remainingTime(), before);
+}
+
+// What the calendar adds to a tool window: its command ザビロ and the exit
+// button, each a request to the program, and its name in the version box.
+using CalendarRequests = CalendarWindow;
+
+TEST_F(CalendarRequests, ZabiroOnTheMenuBarAsksForTheConverterOnly) {
+    startOn(2000, 2, 19);
+    const QList<QAction*> bar = form->menuBar()->actions();
+    ASSERT_EQ(bar.size(), 3);
+    EXPECT_EQ(bar[1]->objectName(), QStringLiteral("henmenu"));
+    EXPECT_EQ(bar[1]->text(), QStringLiteral("ザビロ"));
+    EXPECT_EQ(bar[1]->menu(), nullptr) << "a command on the bar itself";
+    QSignalSpy converter(form, &Form1::converterRequested);
+    QSignalSpy end(form, &ToolWindow::endRequested);
+    clickMenuCommand(*form, "henmenu");
+    EXPECT_EQ(converter.count(), 1);
+    EXPECT_EQ(end.count(), 0);
+    EXPECT_TRUE(form->isVisible()) << "the program hides it";
+}
+
+TEST_F(CalendarRequests, ExitButtonAsksForTheEndOnly) {
+    startOn(2000, 2, 19);
+    QSignalSpy converter(form, &Form1::converterRequested);
+    QSignalSpy end(form, &ToolWindow::endRequested);
+    QSignalSpy unloaded(form, &ToolWindow::unloaded);
+    QPushButton* exit = child<QPushButton>(QStringLiteral("Command1"));
+    ASSERT_NE(exit, nullptr);
+    EXPECT_EQ(exit->text(), QStringLiteral("終了"));
+    QTest::mouseClick(exit, Qt::LeftButton);
+    EXPECT_EQ(end.count(), 1);
+    EXPECT_EQ(converter.count(), 0);
+    EXPECT_EQ(unloaded.count(), 0);
+}
+
+TEST_F(CalendarRequests, VersionBoxIsAskedForInTheCalendarsName) {
+    startOn(2000, 2, 19);
+    QSignalSpy version(form, &ToolWindow::versionRequested);
+    triggerMenu(*form, "vermenu");
+    ASSERT_EQ(version.count(), 1);
+    EXPECT_EQ(version.at(0).at(0).toString(), QStringLiteral("MOQ-ポムリ-"));
 }
 
 } // namespace

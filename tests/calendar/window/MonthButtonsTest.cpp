@@ -2,12 +2,16 @@
 // The month buttons: the month shown, its year, the highlight of today and
 // the holidays, from a fresh start or after another month.
 #include "CalendarWindowFixture.h"
+#include "support/Rows.h"
 
 #include <array>
 #include <ostream>
 
 namespace moq::test {
 namespace {
+
+using moq::test::PrintTo;
+using moq::test::rowName;
 
 constexpr const char* kMay = "3日 憲法記念日　4日 国民の休日　5日 こどもの日";
 
@@ -24,10 +28,6 @@ struct ButtonCase {
     std::array<int, 1> black;
     const char* holidays;
 };
-
-void PrintTo(const ButtonCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 // clang-format off
 constexpr ButtonCase kButtons[] = {
@@ -58,8 +58,7 @@ TEST_P(MonthButton, ShowsThatMonthOnly) {
     EXPECT_EQ(text("Label8"), QString::fromUtf8(c.holidays));
 }
 
-INSTANTIATE_TEST_SUITE_P(Clicks, MonthButton, ::testing::ValuesIn(kButtons),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Clicks, MonthButton, ::testing::ValuesIn(kButtons), rowName);
 
 struct YearCase {
     const char* name;
@@ -67,10 +66,6 @@ struct YearCase {
     std::array<int, 12> firstCells; // where each button's month begins
     std::array<int, 12> years;      // the year each button shows
 };
-
-void PrintTo(const YearCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 // clang-format off
 constexpr YearCase kYears[] = {
@@ -102,8 +97,7 @@ TEST_P(MonthButtonYear, EarlierMonthsFollowingYearLaterMonthsThisYear) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Todays, MonthButtonYear, ::testing::ValuesIn(kYears),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Todays, MonthButtonYear, ::testing::ValuesIn(kYears), rowName);
 
 struct Shown {
     QString title;

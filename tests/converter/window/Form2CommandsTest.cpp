@@ -4,9 +4,13 @@
 #include "ConverterFixture.h"
 
 #include "converter/model/SchoolHistory.h"
+#include "support/Rows.h"
 
 namespace moq::test {
 namespace {
+
+using moq::test::PrintTo;
+using moq::test::rowName;
 
 enum class History { Empty, Text, Notice };
 
@@ -18,8 +22,6 @@ struct CommandCase {
     const char* result; // in the result box; "" when it stays empty
     History history;
     int birthYear; // for History::Text
-
-    friend void PrintTo(const CommandCase& row, std::ostream* os) { *os << row.name; }
 };
 
 class Form2Command : public ConverterFixture {
@@ -27,31 +29,29 @@ protected:
     void expectHistory(const CommandCase& row, ConversionDirection direction) const {
         switch (row.history) {
         case History::Empty:
-            EXPECT_TRUE(text1->toPlainText().isEmpty());
+            EXPECT_TRUE(text1()->toPlainText().isEmpty());
             break;
         case History::Text:
-            EXPECT_EQ(text1->toPlainText(), shown(SchoolHistoryText(row.birthYear)));
+            EXPECT_EQ(text1()->toPlainText(), shown(SchoolHistoryText(row.birthYear)));
             break;
         case History::Notice:
-            EXPECT_EQ(text1->toPlainText(), shown(HistoryNoticeText(direction)));
+            EXPECT_EQ(text1()->toPlainText(), shown(HistoryNoticeText(direction)));
             break;
         }
     }
 };
-
-auto caseName = [](const auto& info) { return std::string(info.param.name); };
 
 class Conversion : public Form2Command, public ::testing::WithParamInterface<CommandCase> {};
 
 TEST_P(Conversion, ConvertsTheSelectedYearIntoTheOtherBox) {
     const CommandCase& row = GetParam();
     const bool western = row.direction == ConversionDirection::WesternToEra;
-    QListWidget* list = western ? list1 : list2;
-    QLineEdit* asked = western ? text2 : text3;
-    QLineEdit* result = western ? text3 : text2;
-    clickItem(list, row.row);
+    QListWidget* list = western ? list1() : list2();
+    QLineEdit* asked = western ? text2() : text3();
+    QLineEdit* result = western ? text3() : text2();
+    clickListRow(*list, row.row);
     setHistory(row.checked);
-    QTest::mouseClick(western ? command1 : command2, Qt::LeftButton);
+    QTest::mouseClick(western ? command1() : command2(), Qt::LeftButton);
 
     EXPECT_EQ(result->text(), QString::fromUtf8(row.result));
     if (row.history != History::Notice) {
@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"EraHistory1947", kEra, 74, true, "1947", History::Text, 1947},
         CommandCase{"EraNotice1946", kEra, 75, true, "", History::Notice, 0},
         CommandCase{"EraNotice1926", kEra, 95, true, "", History::Notice, 0}),
-    caseName);
+    rowName);
 
 struct EmptyBoxCase {
     const char* name;
@@ -101,8 +101,6 @@ struct EmptyBoxCase {
     const char* box; // the box the command asks
     const char* button;
     bool checked;
-
-    friend void PrintTo(const EmptyBoxCase& row, std::ostream* os) { *os << row.name; }
 };
 
 class EmptiedYearBox : public Form2Command, public ::testing::WithParamInterface<EmptyBoxCase> {};
@@ -112,19 +110,19 @@ TEST_P(EmptiedYearBox, EmptiesResultAndHistoryWithoutConverting) {
     auto* list = child<QListWidget>(row.list);
     auto* box = child<QLineEdit>(row.box);
     auto* button = child<QPushButton>(row.button);
-    clickItem(list, 10);
+    clickListRow(*list, 10);
     setHistory(true);
     QTest::mouseClick(button, Qt::LeftButton);
-    ASSERT_FALSE(text1->toPlainText().isEmpty());
-    ASSERT_FALSE(text2->text().isEmpty());
-    ASSERT_FALSE(text3->text().isEmpty());
+    ASSERT_FALSE(text1()->toPlainText().isEmpty());
+    ASSERT_FALSE(text2()->text().isEmpty());
+    ASSERT_FALSE(text3()->text().isEmpty());
 
     setHistory(row.checked);
     eraseAll(box);
     QTest::mouseClick(button, Qt::LeftButton);
-    EXPECT_TRUE(text1->toPlainText().isEmpty());
-    EXPECT_TRUE(text2->text().isEmpty());
-    EXPECT_TRUE(text3->text().isEmpty());
+    EXPECT_TRUE(text1()->toPlainText().isEmpty());
+    EXPECT_TRUE(text2()->text().isEmpty());
+    EXPECT_TRUE(text3()->text().isEmpty());
     EXPECT_EQ(selectedRow(list), 10);
 }
 
@@ -134,38 +132,38 @@ INSTANTIATE_TEST_SUITE_P(
                       EmptyBoxCase{"WesternHistory", "List1", "Text2", "Command1", true},
                       EmptyBoxCase{"EraPlain", "List2", "Text3", "Command2", false},
                       EmptyBoxCase{"EraHistory", "List2", "Text3", "Command2", true}),
-    caseName);
+    rowName);
 
 TEST_F(Form2Command, TypedYearIsNeverConverted) {
-    clickItem(list1, 20);
-    typeInto(text2, QStringLiteral("5"));
-    QTest::mouseClick(command1, Qt::LeftButton);
-    EXPECT_EQ(text3->text(), QStringLiteral("平成12年"));
+    clickListRow(*list1(), 20);
+    typeInto(text2(), QStringLiteral("5"));
+    QTest::mouseClick(command1(), Qt::LeftButton);
+    EXPECT_EQ(text3()->text(), QStringLiteral("平成12年"));
 
-    clickItem(list2, 31);
-    eraseAll(text3);
-    typeInto(text3, QStringLiteral("昭和50年"));
-    QTest::mouseClick(command2, Qt::LeftButton);
-    EXPECT_EQ(text2->text(), QStringLiteral("1989"));
+    clickListRow(*list2(), 31);
+    eraseAll(text3());
+    typeInto(text3(), QStringLiteral("昭和50年"));
+    QTest::mouseClick(command2(), Qt::LeftButton);
+    EXPECT_EQ(text2()->text(), QStringLiteral("1989"));
 }
 
 TEST_F(Form2Command, NoticeLeavesAnEarlierResultInRed) {
-    clickItem(list1, 74); // 1946
-    QTest::mouseClick(command1, Qt::LeftButton);
+    clickListRow(*list1(), 74); // 1946
+    QTest::mouseClick(command1(), Qt::LeftButton);
     setHistory(true);
-    QTest::mouseClick(command1, Qt::LeftButton);
-    EXPECT_EQ(text1->toPlainText(), shown(HistoryNoticeText(ConversionDirection::WesternToEra)));
-    EXPECT_EQ(text3->text(), QStringLiteral("昭和21年"));
-    EXPECT_EQ(textColour(text3), kRed);
+    QTest::mouseClick(command1(), Qt::LeftButton);
+    EXPECT_EQ(text1()->toPlainText(), shown(HistoryNoticeText(ConversionDirection::WesternToEra)));
+    EXPECT_EQ(text3()->text(), QStringLiteral("昭和21年"));
+    EXPECT_EQ(textColour(text3()), kRed);
 
-    clickItem(list2, 75); // 昭和21年
+    clickListRow(*list2(), 75); // 昭和21年
     setHistory(false);
-    QTest::mouseClick(command2, Qt::LeftButton);
+    QTest::mouseClick(command2(), Qt::LeftButton);
     setHistory(true);
-    QTest::mouseClick(command2, Qt::LeftButton);
-    EXPECT_EQ(text1->toPlainText(), shown(HistoryNoticeText(ConversionDirection::EraToWestern)));
-    EXPECT_EQ(text2->text(), QStringLiteral("1946"));
-    EXPECT_EQ(textColour(text2), kRed);
+    QTest::mouseClick(command2(), Qt::LeftButton);
+    EXPECT_EQ(text1()->toPlainText(), shown(HistoryNoticeText(ConversionDirection::EraToWestern)));
+    EXPECT_EQ(text2()->text(), QStringLiteral("1946"));
+    EXPECT_EQ(textColour(text2()), kRed);
 }
 
 struct FixedHistoryCase {
@@ -173,8 +171,6 @@ struct FixedHistoryCase {
     const char* list;
     const char* button;
     int row;
-
-    friend void PrintTo(const FixedHistoryCase& row, std::ostream* os) { *os << row.name; }
 };
 
 class FixedHistory1976 : public Form2Command,
@@ -182,25 +178,25 @@ class FixedHistory1976 : public Form2Command,
 
 TEST_P(FixedHistory1976, ShowsTheFixedRowsLineByLine) {
     const FixedHistoryCase& row = GetParam();
-    clickItem(child<QListWidget>(row.list), row.row);
+    clickListRow(*child<QListWidget>(row.list), row.row);
     setHistory(true);
     QTest::mouseClick(child<QPushButton>(row.button), Qt::LeftButton);
     // ASCII space in "平成 4年", ideographic after every "年", an empty sixth line.
-    EXPECT_EQ(text1->toPlainText(), QStringLiteral("この年に生まれたあなたは\n"
-                                                   "平成元年　小学校卒業\n"
-                                                   "平成 4年　中学校卒業\n"
-                                                   "平成 7年　高校卒業\n"
-                                                   "平成11年　大学卒業\n"
-                                                   "\n"
-                                                   "早生まれの方は前年をご覧下さい。\n"
-                                                   "6・3・3・4で計算しています。"));
+    EXPECT_EQ(text1()->toPlainText(), QStringLiteral("この年に生まれたあなたは\n"
+                                                     "平成元年　小学校卒業\n"
+                                                     "平成 4年　中学校卒業\n"
+                                                     "平成 7年　高校卒業\n"
+                                                     "平成11年　大学卒業\n"
+                                                     "\n"
+                                                     "早生まれの方は前年をご覧下さい。\n"
+                                                     "6・3・3・4で計算しています。"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, FixedHistory1976,
     ::testing::Values(FixedHistoryCase{"WesternToEra", "List1", "Command1", 44},
                       FixedHistoryCase{"EraToWestern", "List2", "Command2", 45}),
-    caseName);
+    rowName);
 
 struct UncheckedAgainCase {
     const char* name;
@@ -209,8 +205,6 @@ struct UncheckedAgainCase {
     const char* box; // the result box
     int row;
     const char* result;
-
-    friend void PrintTo(const UncheckedAgainCase& row, std::ostream* os) { *os << row.name; }
 };
 
 class HistoryThenUnchecked : public Form2Command,
@@ -220,14 +214,14 @@ TEST_P(HistoryThenUnchecked, PressingAgainEmptiesTheHistoryAndWritesTheYearAgain
     const UncheckedAgainCase& row = GetParam();
     auto* button = child<QPushButton>(row.button);
     auto* box = child<QLineEdit>(row.box);
-    clickItem(child<QListWidget>(row.list), row.row);
+    clickListRow(*child<QListWidget>(row.list), row.row);
     setHistory(true);
     QTest::mouseClick(button, Qt::LeftButton);
-    ASSERT_FALSE(text1->toPlainText().isEmpty());
+    ASSERT_FALSE(text1()->toPlainText().isEmpty());
     setHistory(false);
-    EXPECT_FALSE(text1->toPlainText().isEmpty()); // the check box has no handler
+    EXPECT_FALSE(text1()->toPlainText().isEmpty()); // the check box has no handler
     QTest::mouseClick(button, Qt::LeftButton);
-    EXPECT_TRUE(text1->toPlainText().isEmpty());
+    EXPECT_TRUE(text1()->toPlainText().isEmpty());
     EXPECT_EQ(box->text(), QString::fromUtf8(row.result));
     EXPECT_EQ(textColour(box), kRed);
 }
@@ -237,41 +231,39 @@ INSTANTIATE_TEST_SUITE_P(Commands, HistoryThenUnchecked,
                                                               "Text2", 31, "1989"},
                                            UncheckedAgainCase{"WesternToEra", "List1", "Command1",
                                                               "Text3", 44, "昭和51年"}),
-                         caseName);
+                         rowName);
 
 TEST_F(Form2Command, BlankEraItemConvertsNothingAndGivesTheNoticeWithHistory) {
-    clickItem(list2, 32);
-    typeInto(text3, QStringLiteral("平成"));
-    typeInto(text2, QStringLiteral("1999"));
+    clickListRow(*list2(), 32);
+    typeInto(text3(), QStringLiteral("平成"));
+    typeInto(text2(), QStringLiteral("1999"));
     const ConverterProbe::State before = state();
-    QTest::mouseClick(command2, Qt::LeftButton);
+    QTest::mouseClick(command2(), Qt::LeftButton);
     EXPECT_EQ(state(), before);
 
     setHistory(true);
-    QTest::mouseClick(command2, Qt::LeftButton);
-    EXPECT_EQ(text1->toPlainText(), shown(HistoryNoticeText(ConversionDirection::EraToWestern)));
-    EXPECT_EQ(text2->text(), QStringLiteral("1999"));
-    EXPECT_EQ(textColour(text2), kBlack);
+    QTest::mouseClick(command2(), Qt::LeftButton);
+    EXPECT_EQ(text1()->toPlainText(), shown(HistoryNoticeText(ConversionDirection::EraToWestern)));
+    EXPECT_EQ(text2()->text(), QStringLiteral("1999"));
+    EXPECT_EQ(textColour(text2()), kBlack);
 }
 
 TEST_F(Form2Command, GreyCheckBoxChangesNothing) {
-    clickItem(list1, 20);
-    clickItem(list2, 20);
-    clickItem(list1, 20);
-    typeInto(text3, QStringLiteral("x"));
-    check1->setCheckState(Qt::PartiallyChecked); // neither the user nor the program does this
+    clickListRow(*list1(), 20);
+    clickListRow(*list2(), 20);
+    clickListRow(*list1(), 20);
+    typeInto(text3(), QStringLiteral("x"));
+    check1()->setCheckState(Qt::PartiallyChecked); // neither the user nor the program does this
     const ConverterProbe::State before = state();
-    QTest::mouseClick(command1, Qt::LeftButton);
+    QTest::mouseClick(command1(), Qt::LeftButton);
     EXPECT_EQ(state(), before);
-    QTest::mouseClick(command2, Qt::LeftButton);
+    QTest::mouseClick(command2(), Qt::LeftButton);
     EXPECT_EQ(state(), before);
 }
 
 struct NoSelectionCase {
     const char* name;
     bool checked;
-
-    friend void PrintTo(const NoSelectionCase& row, std::ostream* os) { *os << row.name; }
 };
 
 class YearBoxWithoutSelection : public Form2Command,
@@ -279,41 +271,41 @@ class YearBoxWithoutSelection : public Form2Command,
 
 TEST_P(YearBoxWithoutSelection, TypedTextConvertsNothing) {
     setHistory(GetParam().checked);
-    typeInto(text2, QStringLiteral("1976"));
-    typeInto(text3, QStringLiteral("昭和51年"));
+    typeInto(text2(), QStringLiteral("1976"));
+    typeInto(text3(), QStringLiteral("昭和51年"));
     const ConverterProbe::State before = state();
-    QTest::mouseClick(command1, Qt::LeftButton);
+    QTest::mouseClick(command1(), Qt::LeftButton);
     EXPECT_EQ(state(), before);
-    QTest::mouseClick(command2, Qt::LeftButton);
+    QTest::mouseClick(command2(), Qt::LeftButton);
     EXPECT_EQ(state(), before);
 }
 
 TEST_P(YearBoxWithoutSelection, OtherCommandsResultConvertsNothing) {
     setHistory(GetParam().checked);
-    clickItem(list2, 31);
-    QTest::mouseClick(command2, Qt::LeftButton);
-    ASSERT_EQ(text2->text(), QStringLiteral("1989"));
+    clickListRow(*list2(), 31);
+    QTest::mouseClick(command2(), Qt::LeftButton);
+    ASSERT_EQ(text2()->text(), QStringLiteral("1989"));
     const ConverterProbe::State before = state();
-    QTest::mouseClick(command1, Qt::LeftButton);
+    QTest::mouseClick(command1(), Qt::LeftButton);
     EXPECT_EQ(state(), before);
-    EXPECT_EQ(selectedRow(list1), -1);
+    EXPECT_EQ(selectedRow(list1()), -1);
 }
 
 TEST_P(YearBoxWithoutSelection, WesternResultConvertsNothingBack) {
     setHistory(GetParam().checked);
-    clickItem(list1, 31);
-    QTest::mouseClick(command1, Qt::LeftButton);
-    ASSERT_EQ(text3->text(), QStringLiteral("平成元年"));
+    clickListRow(*list1(), 31);
+    QTest::mouseClick(command1(), Qt::LeftButton);
+    ASSERT_EQ(text3()->text(), QStringLiteral("平成元年"));
     const ConverterProbe::State before = state();
-    QTest::mouseClick(command2, Qt::LeftButton);
+    QTest::mouseClick(command2(), Qt::LeftButton);
     EXPECT_EQ(state(), before);
-    EXPECT_EQ(selectedRow(list2), -1);
+    EXPECT_EQ(selectedRow(list2()), -1);
 }
 
 INSTANTIATE_TEST_SUITE_P(CheckBox, YearBoxWithoutSelection,
                          ::testing::Values(NoSelectionCase{"Plain", false},
                                            NoSelectionCase{"History", true}),
-                         caseName);
+                         rowName);
 
 } // namespace
 } // namespace moq::test

@@ -60,39 +60,40 @@ TEST_F(Form2Layout, HeadingsSizeThemselvesInRedOnPink) {
 }
 
 TEST_F(Form2Layout, GivesTheBoxesTheirFontsAndColours) {
-    EXPECT_EQ(text2->font(), designFont(12, true));
-    EXPECT_EQ(text3->font(), designFont(12, true));
-    EXPECT_EQ(textColour(text2), kBlack);
-    EXPECT_EQ(textColour(text3), QApplication::palette(text3).color(QPalette::Text));
-    EXPECT_EQ(text1->font(), designFont(9, false, true));
-    EXPECT_EQ(textColour(text1), QColor(0, 0, 255));
-    EXPECT_EQ(text1->palette().color(QPalette::Base), QColor(255, 255, 255));
-    EXPECT_EQ(text1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    for (const QWidget* plain : {static_cast<QWidget*>(list1), static_cast<QWidget*>(list2),
-                                 static_cast<QWidget*>(command1), static_cast<QWidget*>(command2),
-                                 static_cast<QWidget*>(check1)}) {
+    EXPECT_EQ(text2()->font(), designFont(12, true));
+    EXPECT_EQ(text3()->font(), designFont(12, true));
+    EXPECT_EQ(textColour(text2()), kBlack);
+    EXPECT_EQ(textColour(text3()), QApplication::palette(text3()).color(QPalette::Text));
+    EXPECT_EQ(text1()->font(), designFont(9, false, true));
+    EXPECT_EQ(textColour(text1()), QColor(0, 0, 255));
+    EXPECT_EQ(text1()->palette().color(QPalette::Base), QColor(255, 255, 255));
+    EXPECT_EQ(text1()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    for (const QWidget* plain :
+         {static_cast<QWidget*>(list1()), static_cast<QWidget*>(list2()),
+          static_cast<QWidget*>(command1()), static_cast<QWidget*>(command2()),
+          static_cast<QWidget*>(check1())}) {
         EXPECT_EQ(plain->font(), QApplication::font()) << plain->objectName().toStdString();
     }
-    EXPECT_EQ(command1->text(), QStringLiteral("西暦→年号"));
-    EXPECT_EQ(command2->text(), QStringLiteral("年号→西暦"));
-    EXPECT_EQ(check1->text(), QStringLiteral("履歴表示"));
+    EXPECT_EQ(command1()->text(), QStringLiteral("西暦→年号"));
+    EXPECT_EQ(command2()->text(), QStringLiteral("年号→西暦"));
+    EXPECT_EQ(check1()->text(), QStringLiteral("履歴表示"));
 }
 
 TEST_F(Form2Layout, CheckBoxShowsItsPinkBackground) {
-    const QImage image = check1->grab().toImage();
+    const QImage image = check1()->grab().toImage();
     // The right end, past the caption.
     EXPECT_EQ(image.pixelColor(image.width() - 2, image.height() / 2), QColor(255, 192, 255));
 }
 
 TEST_F(Form2Layout, StartsWithNothingChosenAndTheNoticeShowing) {
-    EXPECT_EQ(selectedRow(list1), -1);
-    EXPECT_EQ(selectedRow(list2), -1);
-    EXPECT_TRUE(text2->text().isEmpty());
-    EXPECT_TRUE(text3->text().isEmpty());
-    EXPECT_EQ(check1->checkState(), Qt::Unchecked);
-    EXPECT_FALSE(check1->isTristate());
-    EXPECT_EQ(text1->toPlainText(), startUpNoticeShown());
-    EXPECT_EQ(form->focusWidget(), list1);
+    EXPECT_EQ(selectedRow(list1()), -1);
+    EXPECT_EQ(selectedRow(list2()), -1);
+    EXPECT_TRUE(text2()->text().isEmpty());
+    EXPECT_TRUE(text3()->text().isEmpty());
+    EXPECT_EQ(check1()->checkState(), Qt::Unchecked);
+    EXPECT_FALSE(check1()->isTristate());
+    EXPECT_EQ(text1()->toPlainText(), startUpNoticeShown());
+    EXPECT_EQ(form->focusWidget(), list1());
 }
 
 // The list form of an era year by the era table: one ASCII space before a
@@ -105,27 +106,27 @@ QString listLabel(const char* era, int eraYear) {
 }
 
 TEST_F(Form2Layout, ListsHoldTheYearItemsUnsorted) {
-    for (QListWidget* list : {list1, list2}) {
+    for (QListWidget* list : {list1(), list2()}) {
         EXPECT_FALSE(list->isSortingEnabled());
         EXPECT_EQ(list->selectionMode(), QAbstractItemView::SingleSelection);
     }
-    ASSERT_EQ(list1->count(), 95);
+    ASSERT_EQ(list1()->count(), 95);
     for (int row = 0; row < 95; ++row) {
-        EXPECT_EQ(list1->item(row)->text(), QString::number(2020 - row));
-        EXPECT_EQ(list1->item(row)->data(Qt::UserRole).toInt(), 0);
+        EXPECT_EQ(list1()->item(row)->text(), QString::number(2020 - row));
+        EXPECT_EQ(list1()->item(row)->data(Qt::UserRole).toInt(), 0);
     }
-    ASSERT_EQ(list2->count(), 96);
+    ASSERT_EQ(list2()->count(), 96);
     for (int row = 0; row < 96; ++row) {
         SCOPED_TRACE("List2 row " + std::to_string(row));
         const int year = row < 32 ? 2020 - row : row == 32 ? 0 : 2021 - row;
         const QString label = row < 32    ? listLabel("平成", year - 1988)
                               : row == 32 ? QString()
                                           : listLabel("昭和", year - 1925);
-        EXPECT_EQ(list2->item(row)->text(), label);
-        EXPECT_EQ(list2->item(row)->data(Qt::UserRole).toInt(), year);
+        EXPECT_EQ(list2()->item(row)->text(), label);
+        EXPECT_EQ(list2()->item(row)->data(Qt::UserRole).toInt(), year);
     }
-    EXPECT_EQ(list2->item(31)->text(), QStringLiteral("平成元年"));
-    EXPECT_EQ(list2->item(87)->text(), QStringLiteral("昭和 9年"));
+    EXPECT_EQ(list2()->item(31)->text(), QStringLiteral("平成元年"));
+    EXPECT_EQ(list2()->item(87)->text(), QStringLiteral("昭和 9年"));
 }
 
 TEST_F(Form2Layout, TabWalksTheDesignedOrderThroughTheHistoryBox) {
@@ -136,7 +137,7 @@ TEST_F(Form2Layout, TabWalksTheDesignedOrderThroughTheHistoryBox) {
         ASSERT_NE(QApplication::focusWidget(), nullptr);
         EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(next));
     }
-    EXPECT_EQ(text1->toPlainText(), startUpNoticeShown()); // no tab typed into it
+    EXPECT_EQ(text1()->toPlainText(), startUpNoticeShown()); // no tab typed into it
 }
 
 } // namespace
