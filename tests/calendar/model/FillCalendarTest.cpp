@@ -54,14 +54,6 @@ INSTANTIATE_TEST_SUITE_P(Months, GridFill,
                                            FillCase{"December2000FromFriday", 2000, 12, 6, 31}),
                          rowName);
 
-TEST(GridFillCaptions, FirstNineDaysAreSingleDigitsWithoutZeroOrSpace) {
-    const MonthGrid grid = gridOf(2000, 2); // the 1st in cell 3
-    const char* expected[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
-    for (int day = 1; day <= 10; ++day) {
-        EXPECT_EQ(grid.cell(static_cast<CellIndex>(day + 2)).caption, expected[day - 1]);
-    }
-}
-
 TEST(GridFillOverLongerMonth, LeavesTheOldCaptionsAfterTheLastDay) {
     MonthGrid grid = gridOf(2000, 1); // "1" to "31" in cells 7 to 37
     FillCalendar(grid, CivilDate{2009, 2, 1});

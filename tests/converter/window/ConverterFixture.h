@@ -56,11 +56,6 @@ protected:
         ASSERT_EQ(check1()->isChecked(), on);
     }
 
-    // The history box shows the model's CR LF lines as lines.
-    static QString shown(const std::string& text) {
-        return QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    }
-
     Form2* form = window.get();
 };
 

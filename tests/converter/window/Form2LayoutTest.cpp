@@ -3,7 +3,6 @@
 #include "ConverterFixture.h"
 
 #include "widgets/Fonts.h"
-#include "widgets/Twips.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -17,25 +16,28 @@ using Form2Layout = ConverterFixture;
 
 struct Placement {
     const char* name;
-    QRect twips;
+    QRect pixels;
 };
 
+// The design's twips, 15 to a pixel at 96 dots per inch, rounded down.
 TEST_F(Form2Layout, PlacesEveryControlAsDesigned) {
     const Placement placements[] = {
-        {"Text2", {120, 480, 1695, 375}},     {"Text3", {2160, 480, 1695, 375}},
-        {"List1", {120, 960, 1695, 780}},     {"List2", {2160, 960, 1695, 780}},
-        {"Command1", {360, 1920, 1215, 375}}, {"Command2", {2280, 1920, 1215, 375}},
-        {"Check1", {2880, 2520, 1095, 255}},  {"Text1", {360, 2880, 3375, 1095}},
+        {"Text2", {8, 32, 113, 25}},      // 120, 480, 1695, 375
+        {"Text3", {144, 32, 113, 25}},    // 2160, 480, 1695, 375
+        {"List1", {8, 64, 113, 52}},      // 120, 960, 1695, 780
+        {"List2", {144, 64, 113, 52}},    // 2160, 960, 1695, 780
+        {"Command1", {24, 128, 81, 25}},  // 360, 1920, 1215, 375
+        {"Command2", {152, 128, 81, 25}}, // 2280, 1920, 1215, 375
+        {"Check1", {192, 168, 73, 17}},   // 2880, 2520, 1095, 255
+        {"Text1", {24, 192, 225, 73}},    // 360, 2880, 3375, 1095
     };
     for (const Placement& placement : placements) {
         const QWidget* widget = child<QWidget>(placement.name);
         ASSERT_NE(widget, nullptr);
         EXPECT_EQ(widget->parentWidget(), form->clientArea()) << placement.name;
-        EXPECT_EQ(widget->geometry(), twipsRect(placement.twips.x(), placement.twips.y(),
-                                                placement.twips.width(), placement.twips.height()))
-            << placement.name;
+        EXPECT_EQ(widget->geometry(), placement.pixels) << placement.name;
     }
-    EXPECT_EQ(form->clientArea()->size(), twipsSize(4050, 4110));
+    EXPECT_EQ(form->clientArea()->size(), QSize(270, 274)); // 4050 x 4110 twips
     EXPECT_EQ(form->windowTitle(), QStringLiteral("MOQ-ザビロ-"));
     EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(form->clientArea()->palette().color(QPalette::Window), QColor(255, 128, 128));
@@ -44,12 +46,12 @@ TEST_F(Form2Layout, PlacesEveryControlAsDesigned) {
 TEST_F(Form2Layout, HeadingsSizeThemselvesInRedOnPink) {
     const std::pair<const char*, QString> headings[] = {{"Label3", QStringLiteral("西暦")},
                                                         {"Label4", QStringLiteral("年号")}};
-    const int lefts[] = {120, 2160};
+    const int lefts[] = {8, 144}; // 120 and 2160 twips
     for (std::size_t k = 0; k < 2; ++k) {
         const QLabel* label = child<QLabel>(headings[k].first);
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->text(), headings[k].second);
-        EXPECT_EQ(label->pos(), twipsPoint(lefts[k], 120));
+        EXPECT_EQ(label->pos(), QPoint(lefts[k], 8));
         EXPECT_EQ(label->size(), label->sizeHint());
         EXPECT_EQ(label->font(), designFont(11.25, true));
         EXPECT_EQ(label->palette().color(QPalette::WindowText), kRed);
