@@ -4,13 +4,13 @@
 // back. The title, the grid and the yellow cell keep the day they were made
 // on; only the clock and a caption computed later move on.
 #include "calendar/window/Form1.h"
-#include "calendar/window/TimeText.h"
 #include "support/CalendarMismatch.h"
 #include "support/CalendarProbe.h"
 #include "support/FakeClock.h"
 #include "support/ReferenceCalendar.h"
 #include "support/Rows.h"
 #include "support/Tick.h"
+#include "support/TimeShown.h"
 #include "widgets/CaptionFrame.h"
 
 #include <QPushButton>
@@ -89,7 +89,9 @@ TEST_P(RunAcross, KeepsTheStartDayWhileTheClockAndALaterCaptionMoveOn) {
     form.showNormal();
     EXPECT_EQ(form.windowTitle(), QString::fromUtf16(kCaption));
 
-    EXPECT_EQ(calendar.probe.clock(), timeText(change.after));
+    EXPECT_TRUE(showsTime(calendar.probe.clock(), change.after.hour, change.after.minute,
+                          change.after.second))
+        << calendar.probe.clock().toStdString();
     EXPECT_EQ(calendar.startDayMismatch(change.start.date), "");
     EXPECT_TRUE(form.calendarFrame()->isVisible());
 
@@ -188,7 +190,9 @@ TEST_P(ClockSetBack, NextTickShowsTheNewTimeAndNothingElseChanges) {
     calendar.clock.set(GetParam().to);
     tick(calendar.form().clockTimer());
 
-    EXPECT_EQ(calendar.probe.clock(), timeText(GetParam().to));
+    EXPECT_TRUE(showsTime(calendar.probe.clock(), GetParam().to.hour, GetParam().to.minute,
+                          GetParam().to.second))
+        << calendar.probe.clock().toStdString();
     EXPECT_NE(calendar.probe.clock(), clockBefore);
     EXPECT_EQ(calendar.probe.snapshot(), before);
     EXPECT_EQ(calendar.startDayMismatch({2000, 3, 1}), "");

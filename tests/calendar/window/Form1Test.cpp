@@ -5,13 +5,13 @@
 #include "CalendarWindowFixture.h"
 #include "support/Events.h"
 #include "support/Rows.h"
+#include "support/TimeShown.h"
 
 #include <QMenuBar>
 #include <QSignalSpy>
 
 #include <array>
 #include <ostream>
-#include <vector>
 
 namespace moq::test {
 namespace {
@@ -70,30 +70,9 @@ TEST_F(CalendarWindow, PastMidnightOnlyTheClockMovesOn) {
     expectGrid(3, 29, 21, std::array{13});
 }
 
-// The numbers a text shows, in any script's digits.
-std::vector<int> numbersIn(const QString& text) {
-    std::vector<int> numbers;
-    bool inNumber = false;
-    for (const QChar c : text) {
-        if (!c.isDigit()) {
-            inNumber = false;
-            continue;
-        }
-        if (!inNumber) {
-            numbers.push_back(0);
-            inNumber = true;
-        }
-        numbers.back() = numbers.back() * 10 + c.digitValue();
-    }
-    return numbers;
-}
-
 // Hours (24- or 12-hour), minutes and seconds, and nothing else: no date.
 void expectTime(const QString& shown, int hour, int minute, int second) {
-    const std::vector<int> numbers = numbersIn(shown);
-    const std::vector<int> time24 = {hour, minute, second};
-    const std::vector<int> time12 = {hour % 12 == 0 ? 12 : hour % 12, minute, second};
-    EXPECT_TRUE(numbers == time24 || numbers == time12) << shown.toStdString();
+    EXPECT_TRUE(showsTime(shown, hour, minute, second)) << shown.toStdString();
 }
 
 using CalendarClock = CalendarWindow;
