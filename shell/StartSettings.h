@@ -13,12 +13,12 @@ using EnvLookup = std::function<const char*(const char* name)>;
 // What the user gave Qt to find a display, read before the program or Qt
 // changes argv or the environment. Empty means not given.
 struct StartSettings {
-    std::string platformOption;   // -platform
-    std::string platformVariable; // QT_QPA_PLATFORM
-    std::string displayOption;    // -display
-    std::string display;          // DISPLAY
-    std::string waylandDisplay;   // WAYLAND_DISPLAY
-    bool runtimeDirSet = false;   // XDG_RUNTIME_DIR, where a Wayland socket lives
+    std::string platformOption;     // -platform
+    std::string platformVariable{}; // QT_QPA_PLATFORM
+    std::string displayOption;      // -display
+    std::string display;            // DISPLAY
+    std::string waylandDisplay;     // WAYLAND_DISPLAY
+    bool runtimeDirSet = false;     // XDG_RUNTIME_DIR, where a Wayland socket lives
 
     // The platform the user named, -platform before QT_QPA_PLATFORM as in Qt.
     const std::string& platformNamed() const {
@@ -31,7 +31,6 @@ struct StartSettings {
     const std::string& x11Display() const {
         return displayOption.empty() ? display : displayOption;
     }
-    const char* x11DisplayNamedBy() const { return displayOption.empty() ? "DISPLAY" : "-display"; }
 };
 
 StartSettings readStartSettings(std::span<const char* const> args, const EnvLookup& env);
