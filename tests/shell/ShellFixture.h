@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "CalendarProbe.h"
-#include "ConverterProbe.h"
-#include "FakeClock.h"
 #include "calendar/window/Form1.h"
 #include "converter/window/Form2.h"
 #include "shell/Shell.h"
+#include "support/CalendarProbe.h"
+#include "support/ConverterProbe.h"
+#include "support/FakeClock.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>

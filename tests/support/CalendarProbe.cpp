@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "CalendarProbe.h"
+#include "support/CalendarProbe.h"
 
 #include "widgets/CaptionFrame.h"
 

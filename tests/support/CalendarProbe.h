@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "NamedChild.h"
 #include "calendar/window/Form1.h"
+#include "support/NamedChild.h"
 
 #include <QString>
 #include <QStringList>

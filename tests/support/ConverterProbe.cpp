@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ConverterProbe.h"
+#include "support/ConverterProbe.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

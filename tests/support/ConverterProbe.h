@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "NamedChild.h"
 #include "converter/window/Form2.h"
+#include "support/NamedChild.h"
 
 #include <QColor>
 #include <QString>

@@ -1,0 +1,100 @@
+// SPDX-License-Identifier: MIT
+// Help contents: F1, typed or sent by 目次, opens one help window of our own.
+#include "shell/HelpWindow.h"
+#include "ShellFixture.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTextBrowser>
+
+#include <string>
+
+namespace moq::test {
+namespace {
+
+class Help : public ShellFixture {
+protected:
+    void SetUp() override {
+        shell.setHelpFileCandidates(
+            {QStringLiteral("/nonexistent/MOQ.hlp"), QStringLiteral(MOQ_SOURCE_HELP_FILE)});
+    }
+};
+
+TEST_F(Help, F1TypedInTheCalendarOpensTheContents) {
+    Form1& calendar = startCalendar();
+    QTest::keyClick(calendar.monthButton(3), Qt::Key_F1);
+    HelpWindow* help = shell.help();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_TRUE(help->windowTitle().contains(QStringLiteral("ヘルプ")));
+    const QString text = help->browser()->toPlainText();
+    EXPECT_TRUE(text.contains(QStringLiteral("目次")));
+    EXPECT_TRUE(text.contains(QStringLiteral("MOQ-ポムリ-")));
+    EXPECT_TRUE(text.contains(QStringLiteral("MOQ-ザビロ-")));
+}
+
+TEST_F(Help, IndexMenuSendsF1AndALaterF1RaisesTheSameWindowAtItsContents) {
+    startCalendar();
+    Form2& converter = openConverter();
+    converter.menuBar()->findChild<QAction*>(QStringLiteral("indexmenu"))->trigger();
+    EXPECT_EQ(shell.help(), nullptr); // the key is sent, not handled in the menu
+    QCoreApplication::processEvents();
+    HelpWindow* help = shell.help();
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+
+    help->resize(300, 150);
+    help->browser()->verticalScrollBar()->setValue(help->browser()->verticalScrollBar()->maximum());
+    help->hide();
+    QTest::keyClick(&converter, Qt::Key_F1);
+    EXPECT_EQ(shell.help(), help);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->browser()->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(ended.count(), 0);
+}
+
+class HelpFromConverterControl : public Help, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(HelpFromConverterControl, F1OpensTheContents) {
+    Form2& converter = openConverter();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&converter));
+    auto* control = converter.findChild<QWidget*>(QString::fromLatin1(GetParam()));
+    ASSERT_NE(control, nullptr);
+    control->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), control);
+    QTest::keyClick(control, Qt::Key_F1);
+    ASSERT_NE(shell.help(), nullptr);
+    EXPECT_TRUE(shell.help()->isVisible());
+    EXPECT_TRUE(shell.help()->browser()->toPlainText().contains(QStringLiteral("目次")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, HelpFromConverterControl,
+                         ::testing::Values("List1", "List2", "Text2", "Text3", "Text1"),
+                         [](const auto& info) { return std::string(info.param); });
+
+TEST_F(Help, AMissingHelpFileIsSaidInJapaneseInTheHelpWindow) {
+    shell.setHelpFileCandidates({QStringLiteral("/nonexistent/MOQ.hlp")});
+    Form1& calendar = startCalendar();
+    QTest::keyClick(&calendar, Qt::Key_F1);
+    ASSERT_NE(shell.help(), nullptr);
+    EXPECT_TRUE(shell.help()->isVisible());
+    EXPECT_TRUE(shell.help()->browser()->toPlainText().contains(QStringLiteral("見つかりません")));
+}
+
+TEST_F(Help, ClosingTheHelpWindowLeavesTheProgramRunning) {
+    Form1& calendar = startCalendar();
+    QTest::keyClick(&calendar, Qt::Key_F1);
+    ASSERT_NE(shell.help(), nullptr);
+    shell.help()->close();
+    EXPECT_EQ(ended.count(), 0);
+    EXPECT_EQ(calendarUnloads, 0);
+    EXPECT_TRUE(calendar.isVisible());
+}
+
+} // namespace
+} // namespace moq::test
