@@ -38,7 +38,6 @@ private:
     static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message);
 
     StartSettings settings_;
-    QtMessageHandler previous_ = nullptr;
     std::vector<Held> held_;
 };
 
