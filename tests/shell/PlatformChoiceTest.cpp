@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -13,6 +14,7 @@ struct Case {
     const char* name;
     moq::StartSettings settings;
     const char* expected;
+    friend void PrintTo(const Case& row, std::ostream* os) { *os << row.name; }
 };
 
 class PlatformChoice : public testing::TestWithParam<Case> {};

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -26,6 +27,7 @@ struct Case {
     const char* qtFatal;
     const char* japanese;
     const char* english;
+    friend void PrintTo(const Case& row, std::ostream* os) { *os << row.name; }
 };
 
 class StartFailureLine : public testing::TestWithParam<Case> {};

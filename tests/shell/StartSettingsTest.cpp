@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@ struct Case {
     std::vector<const char*> args;
     std::map<std::string, std::string> env;
     moq::StartSettings expected;
+    friend void PrintTo(const Case& row, std::ostream* os) { *os << row.name; }
 };
 
 class StartSettingsRead : public testing::TestWithParam<Case> {};
