@@ -1,17 +1,23 @@
 // SPDX-License-Identifier: MIT
 #include "calendar/model/Clock.h"
 #include "shell/AppIcon.h"
+#include "shell/ConstructionMessages.h"
+#include "shell/PlatformChoice.h"
 #include "shell/Shell.h"
-#include "shell/StartDisplay.h"
+#include "shell/StartSettings.h"
 #include "widgets/ApplicationSetup.h"
 #include "widgets/DesignedLook.h"
 
 #include <QApplication>
 
+#include <cstdlib>
+
 int main(int argc, char* argv[]) {
-    moq::StartDisplay display(argc, argv);
-    if (display.missing()) {
-        return 1;
+    const char* const* args = argv;
+    moq::StartSettings settings = moq::readStartSettings(
+        {args, static_cast<std::size_t>(argc)}, [](const char* name) { return std::getenv(name); });
+    if (const std::string platforms = moq::platformChoice(settings); !platforms.empty()) {
+        qputenv("QT_QPA_PLATFORM", platforms.c_str());
     }
     // For windows this small, X shared memory saves nothing and costs a
     // round trip to the server before every repaint of the clock.
@@ -19,8 +25,9 @@ int main(int argc, char* argv[]) {
         qputenv("QT_XCB_NO_MITSHM", "1");
     }
     const bool styleNamed = moq::prepareForDesktopTheme(argc, argv);
+    moq::ConstructionMessages construction(std::move(settings));
     QApplication app(argc, argv);
-    display.release();
+    construction.release();
     moq::setUpApplication(app, styleNamed);
     // Every window takes the program's icon from here.
     QApplication::setWindowIcon(moq::appIcon());
