@@ -1,19 +1,23 @@
 // SPDX-License-Identifier: MIT
 #include "calendar/model/Clock.h"
 #include "shell/AppIcon.h"
+#include "shell/ConstructionMessages.h"
+#include "shell/PlatformChoice.h"
 #include "shell/Shell.h"
-#include "shell/StartDisplay.h"
-#include "shell/Translations.h"
-#include "widgets/AccessibleRoles.h"
+#include "shell/StartSettings.h"
+#include "widgets/ApplicationSetup.h"
 #include "widgets/DesignedLook.h"
-#include "widgets/Fonts.h"
 
 #include <QApplication>
 
+#include <cstdlib>
+
 int main(int argc, char* argv[]) {
-    moq::StartDisplay display(argc, argv);
-    if (display.missing()) {
-        return 1;
+    const char* const* args = argv;
+    moq::StartSettings settings = moq::readStartSettings(
+        {args, static_cast<std::size_t>(argc)}, [](const char* name) { return std::getenv(name); });
+    if (const std::string platforms = moq::platformChoice(settings); !platforms.empty()) {
+        qputenv("QT_QPA_PLATFORM", platforms.c_str());
     }
     // For windows this small, X shared memory saves nothing and costs a
     // round trip to the server before every repaint of the clock.
@@ -27,21 +31,12 @@ int main(int argc, char* argv[]) {
         qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
     }
     const bool styleNamed = moq::prepareForDesktopTheme(argc, argv);
+    moq::ConstructionMessages construction(std::move(settings));
     QApplication app(argc, argv);
-    display.release();
-    // A dark desktop theme's colours would leave texts unreadable on the
-    // designed backgrounds.
-    moq::installDesignedLook(styleNamed);
-    moq::installAccessibleRoles();
-    QApplication::setApplicationName(QStringLiteral("MOQ"));
-    QGuiApplication::setDesktopFileName(QStringLiteral("moq"));
+    construction.release();
+    moq::setUpApplication(app, styleNamed);
     // Every window takes the program's icon from here.
     QApplication::setWindowIcon(moq::appIcon());
-    QApplication::setFont(moq::designFont(9));
-    // Closing a window ends the program through its unload step; hiding one
-    // to switch tools must not.
-    QApplication::setQuitOnLastWindowClosed(false);
-    moq::installJapaneseTranslations(app);
 
     const moq::SystemClock clock;
     moq::Shell shell(clock);

@@ -2,7 +2,7 @@
 #include "widgets/ToolWindow.h"
 
 #include "widgets/Fonts.h"
-#include "widgets/ScreenPlacement.h"
+#include "widgets/KeepOnScreen.h"
 #include "widgets/Twips.h"
 
 #include <QCloseEvent>
@@ -10,8 +10,6 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
-#include <QScreen>
-#include <QWindow>
 
 namespace moq {
 
@@ -40,6 +38,9 @@ ToolWindow::ToolWindow(const Design& design, std::function<void()> switchMenuCli
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     const int menuHeight = menuBar()->sizeHint().height();
     setGeometry(client.x(), client.y() - menuHeight, client.width(), client.height() + menuHeight);
+    // At the designed place unless some of the window, frame included,
+    // would lie off the screen.
+    new KeepOnScreen(*this);
 }
 
 void ToolWindow::buildMenuBar(const Design& design, std::function<void()> switchMenuClick) {
@@ -95,54 +96,6 @@ void ToolWindow::Form_Unload() {
 void ToolWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     Form_Unload();
-}
-
-void ToolWindow::showEvent(QShowEvent* event) {
-    QMainWindow::showEvent(event);
-    if (placement_ == Placement::NotShown) {
-        placement_ = Placement::AwaitingFrame;
-        placed_ = geometry();
-        windowHandle()->installEventFilter(this);
-        keepOnScreen();
-    }
-}
-
-void ToolWindow::moveEvent(QMoveEvent* event) {
-    QMainWindow::moveEvent(event);
-    if (placement_ == Placement::AwaitingFrame) {
-        keepOnScreen();
-    }
-}
-
-bool ToolWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Expose && watched == windowHandle() &&
-        placement_ == Placement::AwaitingFrame) {
-        keepOnScreen();
-    }
-    return QMainWindow::eventFilter(watched, event);
-}
-
-void ToolWindow::keepOnScreen() {
-    // On X the window manager adds the frame when it maps the window, and
-    // while it does the window may report passing positions: so the check
-    // is made on the place asked for, once at once and again as soon as the
-    // frame is known.
-    // While the window manager reparents the window, Qt can report margins
-    // made from the passing geometry, some of them negative: not a frame.
-    QMargins margins = windowHandle()->frameMargins();
-    if (margins.left() < 0 || margins.top() < 0 || margins.right() < 0 || margins.bottom() < 0) {
-        margins = QMargins();
-    }
-    const QRect frame = placed_.marginsAdded(margins);
-    const QPoint inside = placedInside(frame, screen()->availableGeometry());
-    if (inside != frame.topLeft()) {
-        placed_.translate(inside - frame.topLeft());
-        setGeometry(placed_);
-    }
-    if (!margins.isNull()) {
-        placement_ = Placement::Placed;
-        windowHandle()->removeEventFilter(this);
-    }
 }
 
 void ToolWindow::keyPressEvent(QKeyEvent* event) {

@@ -9,7 +9,8 @@
 namespace moq {
 
 // What both tool windows share: a fixed-size client area below the menu bar,
-// the menu commands END, 目次 and バージョン情報, F1 for help, and closing.
+// the menu commands END, 目次 and バージョン情報, F1 for help, and closing;
+// it opens wholly on the screen (KeepOnScreen).
 // What these need from the program, the window asks for by signal.
 class ToolWindow : public QMainWindow {
     Q_OBJECT
@@ -40,13 +41,8 @@ protected:
 
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    enum class Placement { NotShown, AwaitingFrame, Placed };
-
     void buildMenuBar(const Design& design, std::function<void()> switchMenuClick);
     void endmenu_Click();
     void indexmenu_Click();
@@ -55,12 +51,6 @@ private:
     QWidget* client_;       // the fixed-size client area below the menu bar
     QString versionName_;   // the first word of this window's version box
     bool unloaded_ = false; // the unload step has run
-    // At the designed place unless some of the window, frame included,
-    // would lie off the screen's available area.
-    void keepOnScreen();
-
-    Placement placement_ = Placement::NotShown;
-    QRect placed_; // where the window was put, without its frame
 };
 
 } // namespace moq

@@ -16,9 +16,10 @@ inline constexpr CellIndex kCellCount = 37;
 constexpr int cellRow(CellIndex i) {
     return (i - 1) / 7;
 }
+// 0 = Sunday ... 6 = Saturday.
 constexpr int cellColumn(CellIndex i) {
     return (i - 1) % 7;
-} // 0 = Sunday
+}
 
 enum class CellClass { Sunday, Weekday, Saturday };
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// The month buttons: any month of the coming twelve, earlier months in the
-// following year.
+// A click on a month button: the calendar hides while it is rebuilt, the
+// month is read from the button's caption and the page the model makes of
+// it is written to the labels; Timer2's next tick shows it again.
 #include "calendar/model/Clock.h"
 #include "calendar/model/MonthPage.h"
 #include "calendar/model/SpokenTexts.h"

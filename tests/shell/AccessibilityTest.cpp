@@ -197,17 +197,17 @@ TEST_F(ScreenReader, EveryControlOfBothWindowsExposesWhatItShowsAfterUse) {
 
     Form2& form2 = converter();
     ConverterProbe probe(form2);
-    QTest::keyClick(probe.list1, Qt::Key_Down);
-    QTest::mouseClick(probe.command1, Qt::LeftButton);
+    QTest::keyClick(probe.list1(), Qt::Key_Down);
+    QTest::mouseClick(probe.command1(), Qt::LeftButton);
     expectWholeWindowExposesWhatItShows(form2);
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(probe.text3)->text(QAccessible::Value),
-              probe.text3->text());
-    EXPECT_FALSE(probe.text3->text().isEmpty());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(probe.text3())->text(QAccessible::Value),
+              probe.text3()->text());
+    EXPECT_FALSE(probe.text3()->text().isEmpty());
 }
 
 TEST_F(ScreenReader, ListItemsAreReadAsTheyAreShown) {
     ConverterProbe probe(converter());
-    for (QListWidget* list : {probe.list1, probe.list2}) {
+    for (QListWidget* list : {probe.list1(), probe.list2()}) {
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(list);
         ASSERT_EQ(iface->childCount(), list->count());
         for (int row = 0; row < list->count(); ++row) {
@@ -260,10 +260,10 @@ TEST_F(ScreenReader, TheResultBoxReadsTheConversionOnFocus) {
     form.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
     ConverterProbe probe(form);
-    probe.list1->setCurrentItem(
-        probe.list1->findItems(QStringLiteral("1976"), Qt::MatchExactly)[0]);
-    QTest::mouseClick(probe.command1, Qt::LeftButton);
-    probe.command1->setFocus(Qt::MouseFocusReason);
+    probe.list1()->setCurrentItem(
+        probe.list1()->findItems(QStringLiteral("1976"), Qt::MatchExactly)[0]);
+    QTest::mouseClick(probe.command1(), Qt::LeftButton);
+    probe.command1()->setFocus(Qt::MouseFocusReason);
     for (int k = 0; k < 4; ++k) { // Text1, Check1, Text2, Text3
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }

@@ -2,6 +2,8 @@
 // Help contents: F1, typed or sent by 目次, opens one help window of our own.
 #include "shell/HelpWindow.h"
 #include "ShellFixture.h"
+#include "support/Events.h"
+#include "support/Rows.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -16,6 +18,8 @@
 
 namespace moq::test {
 namespace {
+
+using moq::test::rowName;
 
 class Help : public ShellFixture {
 protected:
@@ -41,7 +45,7 @@ TEST_F(Help, F1TypedInTheCalendarOpensTheContents) {
 TEST_F(Help, IndexMenuSendsF1AndALaterF1RaisesTheSameWindowAtItsContents) {
     startCalendar();
     Form2& converter = openConverter();
-    converter.menuBar()->findChild<QAction*>(QStringLiteral("indexmenu"))->trigger();
+    triggerMenu(converter, "indexmenu");
     EXPECT_EQ(shell.help(), nullptr); // the key is sent, not handled in the menu
     QCoreApplication::processEvents();
     HelpWindow* help = shell.help();
@@ -74,8 +78,7 @@ TEST_P(HelpFromConverterControl, F1OpensTheContents) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, HelpFromConverterControl,
-                         ::testing::Values("List1", "List2", "Text2", "Text3", "Text1"),
-                         [](const auto& info) { return std::string(info.param); });
+                         ::testing::Values("List1", "List2", "Text2", "Text3", "Text1"), rowName);
 
 TEST_F(Help, AMissingHelpFileIsSaidInJapaneseInTheHelpWindow) {
     shell.setHelpFileCandidates({QStringLiteral("/nonexistent/MOQ.hlp")});

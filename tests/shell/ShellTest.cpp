@@ -2,6 +2,8 @@
 // The program over its two windows: switching between them, one shown at a
 // time, each keeping what it shows while hidden, and how it ends.
 #include "ShellFixture.h"
+#include "support/Events.h"
+#include "support/Rows.h"
 #include "support/Tick.h"
 #include "widgets/CaptionFrame.h"
 
@@ -21,11 +23,9 @@
 namespace moq::test {
 namespace {
 
-using ShellState = ShellFixture;
+using moq::test::PrintTo;
 
-QAction* menuCommand(QMainWindow& window, const char* name) {
-    return window.menuBar()->findChild<QAction*>(QString::fromLatin1(name));
-}
+using ShellState = ShellFixture;
 
 TEST_F(ShellState, StartsWithTheCalendarAndLoadsTheConverterOnlyWhenAsked) {
     Form1& calendar = startCalendar();
@@ -36,7 +36,7 @@ TEST_F(ShellState, StartsWithTheCalendarAndLoadsTheConverterOnlyWhenAsked) {
 
 TEST_F(ShellState, ZabiroHidesTheCalendarAndShowsTheConverter) {
     Form1& calendar = startCalendar();
-    menuCommand(calendar, "henmenu")->trigger();
+    triggerMenu(calendar, "henmenu");
     QCoreApplication::processEvents(); // the switch runs once the menu is done
     ASSERT_NE(shell.converter(), nullptr);
     EXPECT_FALSE(calendar.isVisible());
@@ -52,7 +52,7 @@ TEST_F(ShellState, PomuriShowsTheSameMonthWithItsFrameHiddenUntilTheNextTick) {
     const QString title = CalendarProbe(calendar).title();
 
     Form2& converter = openConverter();
-    menuCommand(converter, "mainmenu")->trigger();
+    triggerMenu(converter, "mainmenu");
     QCoreApplication::processEvents(); // the switch runs once the menu is done
 
     EXPECT_TRUE(calendar.isVisible());
@@ -78,7 +78,7 @@ TEST_F(ShellState, TheConverterComesBackAsTheSameWindow) {
 TEST_F(ShellState, ReturningFromAConverterStartedAloneLoadsTheCalendar) {
     Form2& converter = openConverter();
     ASSERT_EQ(shell.calendar(), nullptr);
-    menuCommand(converter, "mainmenu")->trigger();
+    triggerMenu(converter, "mainmenu");
     QCoreApplication::processEvents(); // the switch runs once the menu is done
 
     Form1* calendar = shell.calendar();
@@ -191,7 +191,7 @@ TEST_F(ShellEnd, EndMenuOfEitherWindowEndsWithoutUnloadSteps) {
         ToolWindow* shown = localShell.calendar()->isVisible()
                                 ? static_cast<ToolWindow*>(localShell.calendar())
                                 : static_cast<ToolWindow*>(localShell.converter());
-        shown->menuBar()->findChild<QAction*>(QStringLiteral("endmenu"))->trigger();
+        triggerMenu(*shown, "endmenu");
 
         EXPECT_EQ(localEnded.count(), 1);
         EXPECT_EQ(calendarUnloaded.count(), 0);
@@ -216,25 +216,36 @@ TEST_F(ShellEnd, ExitButtonEndsWithoutUnloadSteps) {
 // loop, and Qt's quit closes whatever window is still visible then.
 enum class EndBy { CalendarMenu, ConverterMenu, ExitButton };
 
-class ShellEndInEventLoop : public ShellFixture, public ::testing::WithParamInterface<EndBy> {};
+struct EndRow {
+    const char* name;
+    EndBy by;
+};
+
+constexpr EndRow kEnds[] = {
+    {"CalendarEnd", EndBy::CalendarMenu},
+    {"ConverterEnd", EndBy::ConverterMenu},
+    {"ExitButton", EndBy::ExitButton},
+};
+
+class ShellEndInEventLoop : public ShellFixture, public ::testing::WithParamInterface<EndRow> {};
 
 TEST_P(ShellEndInEventLoop, QuitsWithoutRunningAnUnloadStep) {
+    const EndBy by = GetParam().by;
     Form1& calendar = startCalendar();
     Form2& converter = openConverter();
     QWidget* shown = &converter;
-    if (GetParam() != EndBy::ConverterMenu) {
+    if (by != EndBy::ConverterMenu) {
         shell.showCalendar();
         shown = &calendar;
     }
     ASSERT_TRUE(QTest::qWaitForWindowExposed(shown));
     QObject::connect(&shell, &Shell::ended, QCoreApplication::instance(), &QCoreApplication::quit);
     QTimer::singleShot(0, shown, [&] {
-        if (GetParam() == EndBy::ExitButton) {
+        if (by == EndBy::ExitButton) {
             QTest::mouseClick(calendar.findChild<QPushButton*>(QStringLiteral("Command1")),
                               Qt::LeftButton);
         } else {
-            auto* window = static_cast<ToolWindow*>(shown);
-            window->menuBar()->findChild<QAction*>(QStringLiteral("endmenu"))->trigger();
+            triggerMenu(*static_cast<ToolWindow*>(shown), "endmenu");
         }
     });
     // Should the end not quit, the loop still stops and the count says so.
@@ -246,20 +257,7 @@ TEST_P(ShellEndInEventLoop, QuitsWithoutRunningAnUnloadStep) {
     EXPECT_EQ(converterUnloads, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ends, ShellEndInEventLoop,
-                         ::testing::Values(EndBy::CalendarMenu, EndBy::ConverterMenu,
-                                           EndBy::ExitButton),
-                         [](const auto& info) {
-                             switch (info.param) {
-                             case EndBy::CalendarMenu:
-                                 return std::string("CalendarEnd");
-                             case EndBy::ConverterMenu:
-                                 return std::string("ConverterEnd");
-                             case EndBy::ExitButton:
-                                 return std::string("ExitButton");
-                             }
-                             return std::string();
-                         });
+INSTANTIATE_TEST_SUITE_P(Ends, ShellEndInEventLoop, ::testing::ValuesIn(kEnds), rowName);
 
 TEST_F(ShellEnd, ClosingTheCalendarAloneEndsTheProgram) {
     Form1& calendar = startCalendar();
@@ -304,13 +302,13 @@ TEST(Form2Switch, ConverterComesBackFromTheCalendarAsItWasLeft) {
 
     const ConverterProbe probe(*form);
     // The first key only makes the first item current.
-    QTest::keyClick(probe.list2, Qt::Key_Down);
-    QTest::keyClick(probe.list2, Qt::Key_End); // 昭和元年, at the bottom
-    QTest::keyClick(probe.list1, Qt::Key_Down);
-    QTest::keyClick(probe.list1, Qt::Key_PageDown); // a page down
-    QTest::mouseClick(probe.check1, Qt::LeftButton);
-    QTest::mouseClick(probe.command1, Qt::LeftButton);
-    QTest::keyClick(probe.text1, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(probe.list2(), Qt::Key_Down);
+    QTest::keyClick(probe.list2(), Qt::Key_End); // 昭和元年, at the bottom
+    QTest::keyClick(probe.list1(), Qt::Key_Down);
+    QTest::keyClick(probe.list1(), Qt::Key_PageDown); // a page down
+    QTest::mouseClick(probe.check1(), Qt::LeftButton);
+    QTest::mouseClick(probe.command1(), Qt::LeftButton);
+    QTest::keyClick(probe.text1(), Qt::Key_End, Qt::ControlModifier);
     const auto before = std::pair(probe.state(), probe.scrolls());
     ASSERT_GT(before.second.list1, 0);
     ASSERT_GT(before.second.list2, 0);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The modal version box of each window.
 #include "ShellFixture.h"
+#include "support/Events.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -39,7 +40,7 @@ SeenBox openVersionBox(QMainWindow& window) {
         seen.modal = box->isModal();
         box->button(QMessageBox::Ok)->click();
     });
-    window.menuBar()->findChild<QAction*>(QStringLiteral("vermenu"))->trigger();
+    triggerMenu(window, "vermenu");
     return seen;
 }
 

@@ -21,6 +21,9 @@ public:
     template <typename T = QWidget> T* child(const QString& name) const {
         return namedChild<T>(form_, name);
     }
+    template <typename T = QWidget> T* child(const char* name) const {
+        return child<T>(QString::fromLatin1(name));
+    }
 
     QLabel* cell(int i) const { return cells_.at(static_cast<std::size_t>(i - 1)); }
     QString title() const;

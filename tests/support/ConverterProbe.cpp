@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "support/ConverterProbe.h"
 
+#include "support/Events.h"
+
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTest>
 
 namespace moq::test {
 namespace {
@@ -39,35 +42,37 @@ QColor textColour(const QWidget* box) {
 }
 
 ConverterProbe::ConverterProbe(const Form2& form)
-    : list1(namedChild<QListWidget>(form, QStringLiteral("List1"))),
-      list2(namedChild<QListWidget>(form, QStringLiteral("List2"))),
-      text2(namedChild<QLineEdit>(form, QStringLiteral("Text2"))),
-      text3(namedChild<QLineEdit>(form, QStringLiteral("Text3"))),
-      text1(namedChild<QPlainTextEdit>(form, QStringLiteral("Text1"))),
-      check1(namedChild<QCheckBox>(form, QStringLiteral("Check1"))),
-      command1(namedChild<QPushButton>(form, QStringLiteral("Command1"))),
-      command2(namedChild<QPushButton>(form, QStringLiteral("Command2"))), form_(form) {}
+    : form_(form), list1_(child<QListWidget>("List1")), list2_(child<QListWidget>("List2")),
+      text2_(child<QLineEdit>("Text2")), text3_(child<QLineEdit>("Text3")),
+      text1_(child<QPlainTextEdit>("Text1")), check1_(child<QCheckBox>("Check1")),
+      command1_(child<QPushButton>("Command1")), command2_(child<QPushButton>("Command2")) {}
 
 ConverterProbe::State ConverterProbe::state() const {
-    return {text1->toPlainText(), text2->text(),      text3->text(),      textColour(text2),
-            textColour(text3),    selectedRow(list1), selectedRow(list2), check1->checkState()};
+    return {text1_->toPlainText(), text2_->text(),      text3_->text(),      textColour(text2_),
+            textColour(text3_),    selectedRow(list1_), selectedRow(list2_), check1_->checkState()};
 }
 
 ConverterProbe::Scrolls ConverterProbe::scrolls() const {
-    return {list1->verticalScrollBar()->value(), list2->verticalScrollBar()->value(),
-            text1->verticalScrollBar()->value()};
+    return {list1_->verticalScrollBar()->value(), list2_->verticalScrollBar()->value(),
+            text1_->verticalScrollBar()->value()};
 }
 
 QStringList ConverterProbe::snapshot() const {
-    const QWidget* focus = text1->window()->focusWidget();
-    return {listState(list1),
-            listState(list2),
-            boxState(text2),
-            boxState(text3),
-            QStringLiteral("Text1=") + text1->toPlainText() + QLatin1Char('|') +
+    const QWidget* focus = text1_->window()->focusWidget();
+    return {listState(list1_),
+            listState(list2_),
+            boxState(text2_),
+            boxState(text3_),
+            QStringLiteral("Text1=") + text1_->toPlainText() + QLatin1Char('|') +
                 QString::number(scrolls().text1),
-            QStringLiteral("Check1=%1").arg(static_cast<int>(check1->checkState())),
+            QStringLiteral("Check1=%1").arg(static_cast<int>(check1_->checkState())),
             QStringLiteral("focus=") + (focus ? focus->objectName() : QString())};
+}
+
+void showHistoryOf1976(const ConverterProbe& probe) {
+    clickListRow(*probe.list1(), 44);
+    clickCheckBox(*probe.check1());
+    QTest::mouseClick(probe.command1(), Qt::LeftButton);
 }
 
 } // namespace moq::test

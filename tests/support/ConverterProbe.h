@@ -25,18 +25,21 @@ class ConverterProbe {
 public:
     explicit ConverterProbe(const Form2& form);
 
-    template <typename T> T* child(const char* name) const {
-        return namedChild<T>(form_, QString::fromLatin1(name));
+    template <typename T = QWidget> T* child(const QString& name) const {
+        return namedChild<T>(form_, name);
+    }
+    template <typename T = QWidget> T* child(const char* name) const {
+        return child<T>(QString::fromLatin1(name));
     }
 
-    QListWidget* list1;    // the Western years
-    QListWidget* list2;    // the era years
-    QLineEdit* text2;      // the Western year box
-    QLineEdit* text3;      // the era year box
-    QPlainTextEdit* text1; // the history box
-    QCheckBox* check1;     // 履歴表示
-    QPushButton* command1; // 西暦→年号
-    QPushButton* command2; // 年号→西暦
+    QListWidget* list1() const { return list1_; }       // the Western years
+    QListWidget* list2() const { return list2_; }       // the era years
+    QLineEdit* text2() const { return text2_; }         // the Western year box
+    QLineEdit* text3() const { return text3_; }         // the era year box
+    QPlainTextEdit* text1() const { return text1_; }    // the history box
+    QCheckBox* check1() const { return check1_; }       // 履歴表示
+    QPushButton* command1() const { return command1_; } // 西暦→年号
+    QPushButton* command2() const { return command2_; } // 年号→西暦
 
     // Everything a command may write, to tell that nothing changed.
     struct State {
@@ -61,6 +64,18 @@ public:
 
 private:
     const Form2& form_;
+    QListWidget* list1_;
+    QListWidget* list2_;
+    QLineEdit* text2_;
+    QLineEdit* text3_;
+    QPlainTextEdit* text1_;
+    QCheckBox* check1_;
+    QPushButton* command1_;
+    QPushButton* command2_;
 };
+
+// The converter showing the school history of 1976: its List1 row chosen,
+// 履歴表示 checked and 西暦→年号 pressed.
+void showHistoryOf1976(const ConverterProbe& probe);
 
 } // namespace moq::test

@@ -180,21 +180,22 @@ void ConverterReference::commandClicked(bool western) {
 }
 
 std::string ConverterReference::mismatch(const ConverterProbe& probe) const {
-    if (std::string box = boxMismatch("Text2", *probe.text2, text2_.text, text2_.colour);
+    if (std::string box = boxMismatch("Text2", *probe.text2(), text2_.text, text2_.colour);
         !box.empty()) {
         return box;
     }
-    if (std::string box = boxMismatch("Text3", *probe.text3, text3_.text, text3_.colour);
+    if (std::string box = boxMismatch("Text3", *probe.text3(), text3_.text, text3_.colour);
         !box.empty()) {
         return box;
     }
-    if (probe.text1->toPlainText() != text1_) {
-        return "Text1 shows " + quoted(probe.text1->toPlainText()) + ", expected " + quoted(text1_);
+    if (probe.text1()->toPlainText() != text1_) {
+        return "Text1 shows " + quoted(probe.text1()->toPlainText()) + ", expected " +
+               quoted(text1_);
     }
-    if (probe.check1->isChecked() != checked_) {
+    if (probe.check1()->isChecked() != checked_) {
         return "履歴表示 is not as the user left it";
     }
-    if (test::selectedRow(probe.list1) != row1_ || test::selectedRow(probe.list2) != row2_) {
+    if (test::selectedRow(probe.list1()) != row1_ || test::selectedRow(probe.list2()) != row2_) {
         return "the list selections are not the user's";
     }
     return {};

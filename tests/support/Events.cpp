@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "support/Events.h"
 
-#include "support/ConverterProbe.h"
-
 #include <QApplication>
 #include <QCheckBox>
 #include <QInputMethodEvent>
@@ -14,18 +12,35 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <gtest/gtest.h>
 
 namespace moq::test {
 
+QAction* menuAction(const QMainWindow& window, const char* name) {
+    QAction* action = window.menuBar()->findChild<QAction*>(QString::fromLatin1(name));
+    EXPECT_NE(action, nullptr) << "no menu entry " << name;
+    return action;
+}
+
+void triggerMenu(const QMainWindow& window, const char* name) {
+    if (QAction* action = menuAction(window, name)) {
+        action->trigger();
+    }
+}
+
 void clickMenuCommand(QMainWindow& window, const char* name) {
     QMenuBar* bar = window.menuBar();
-    QAction* action = bar->findChild<QAction*>(QString::fromLatin1(name));
-    Q_ASSERT(action);
-    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(action).center());
+    if (QAction* action = menuAction(window, name)) {
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(action).center());
+    }
 }
 
 void clickListRow(QListWidget& list, int row) {
     QListWidgetItem* item = list.item(row);
+    EXPECT_NE(item, nullptr) << list.objectName().toStdString() << " has no row " << row;
+    if (!item) {
+        return;
+    }
     list.scrollToItem(item);
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(item).center());
 }
@@ -48,12 +63,6 @@ void enterText(QLineEdit& box, const QString& text) {
             QApplication::sendEvent(&box, &commit);
         }
     }
-}
-
-void showHistoryOf1976(const ConverterProbe& probe) {
-    clickListRow(*probe.list1, 44);
-    clickCheckBox(*probe.check1);
-    QTest::mouseClick(probe.command1, Qt::LeftButton);
 }
 
 } // namespace moq::test

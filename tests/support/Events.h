@@ -3,17 +3,24 @@
 
 #include <QString>
 
+class QAction;
 class QCheckBox;
 class QLineEdit;
 class QListWidget;
 class QMainWindow;
 
 // User input as events on the real widgets, for what QTest has no one-liner.
+// A helper that cannot find what it is to use fails the test and does nothing.
 namespace moq::test {
 
-class ConverterProbe;
+// The entry of the window's menu bar, or of one of its menus, by its object
+// name; null, and the test failed, when there is none.
+QAction* menuAction(const QMainWindow& window, const char* name);
 
-// A click on a command entry of the window's menu bar.
+// That entry chosen, as a click on it in its menu does.
+void triggerMenu(const QMainWindow& window, const char* name);
+
+// A click on a command entry of the window's menu bar itself.
 void clickMenuCommand(QMainWindow& window, const char* name);
 
 // Scrolls the row into view and clicks it.
@@ -21,10 +28,6 @@ void clickListRow(QListWidget& list, int row);
 
 // A click on the check box's indicator.
 void clickCheckBox(QCheckBox& box);
-
-// The converter showing the school history of 1976: its List1 row chosen,
-// 履歴表示 checked and 西暦→年号 pressed.
-void showHistoryOf1976(const ConverterProbe& probe);
 
 // Text as the user enters it: ASCII keys one by one, anything else committed
 // by the input method, as a Japanese IME does.

@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: MIT
 // GoogleTest main for window tests: one QApplication set up as the program's.
-#include "shell/Translations.h"
-#include "widgets/AccessibleRoles.h"
+#include "widgets/ApplicationSetup.h"
 #include "widgets/DesignedLook.h"
-#include "widgets/Fonts.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -35,11 +33,7 @@ int main(int argc, char** argv) {
     }
     const bool styleNamed = moq::prepareForDesktopTheme(argc, argv); // as the program does
     QApplication app(argc, argv);
-    moq::installDesignedLook(styleNamed); // as the program does
-    moq::installAccessibleRoles();        // as the program does
-    QApplication::setFont(moq::designFont(9));
-    QApplication::setQuitOnLastWindowClosed(false);
-    moq::installJapaneseTranslations(app);
+    moq::setUpApplication(app, styleNamed); // as the program does
     giveButtonTextAColourOfItsOwn();
     return RUN_ALL_TESTS();
 }

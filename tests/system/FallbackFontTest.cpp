@@ -102,7 +102,7 @@ TEST_F(WithoutAnyFont, BothWindowsStartShowingTheirTexts) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(shell.converter()));
     EXPECT_FALSE(calendar.isVisible());
     EXPECT_EQ(shell.converter()->windowTitle(), QStringLiteral("MOQ-ザビロ-"));
-    QListWidget* list1 = ConverterProbe(*shell.converter()).list1;
+    QListWidget* list1 = ConverterProbe(*shell.converter()).list1();
     ASSERT_NE(list1, nullptr);
     EXPECT_EQ(list1->item(0)->text(), QStringLiteral("2020"));
 }

@@ -5,10 +5,10 @@
 #include "support/Tick.h"
 
 #include "calendar/window/Form1.h"
-#include "calendar/window/TimeText.h"
 #include "converter/window/Form2.h"
 #include "support/CalendarMismatch.h"
 #include "support/Events.h"
+#include "support/TimeShown.h"
 #include "widgets/CaptionFrame.h"
 
 #include <QCoreApplication>
@@ -212,7 +212,8 @@ bool RandomSession::tickClock() {
     note("Timer1 tick");
     Form1& calendar = *shell_.calendar();
     tick(calendar.clockTimer());
-    if (calendar_->clock() != timeText(clock_.now())) {
+    const LocalDateTime now = clock_.now();
+    if (!showsTime(calendar_->clock(), now.hour, now.minute, now.second)) {
         return fail("the clock shows " + calendar_->clock().toStdString());
     }
     return true;

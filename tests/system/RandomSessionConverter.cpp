@@ -23,7 +23,7 @@ constexpr std::u16string_view kTypable = u"0123456789 abcXYZ-/平成昭和元年
 } // namespace
 
 bool RandomSession::clickList(bool western) {
-    QListWidget& list = western ? *converter_->list1 : *converter_->list2;
+    QListWidget& list = western ? *converter_->list1() : *converter_->list2();
     const int row = pick(0, list.count() - 1);
     note(list.objectName().toStdString() + " row " + std::to_string(row));
     clickListRow(list, row);
@@ -36,7 +36,7 @@ bool RandomSession::clickList(bool western) {
 }
 
 void RandomSession::pressListKey(bool western) {
-    QListWidget& list = western ? *converter_->list1 : *converter_->list2;
+    QListWidget& list = western ? *converter_->list1() : *converter_->list2();
     constexpr Qt::Key kKeys[] = {Qt::Key_Up,       Qt::Key_Down, Qt::Key_PageUp,
                                  Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
     const Qt::Key key = kKeys[pick(0, 5)];
@@ -51,7 +51,7 @@ void RandomSession::pressListKey(bool western) {
 }
 
 void RandomSession::clickBox(bool western) {
-    QLineEdit& box = western ? *converter_->text2 : *converter_->text3;
+    QLineEdit& box = western ? *converter_->text2() : *converter_->text3();
     const QPoint at(pick(1, box.width() - 2), pick(1, box.height() - 2));
     note("click in " + box.objectName().toStdString());
     QTest::mouseClick(&box, Qt::LeftButton, {}, at);
@@ -59,7 +59,7 @@ void RandomSession::clickBox(bool western) {
 }
 
 bool RandomSession::typeIntoBox(bool western) {
-    QLineEdit& box = western ? *converter_->text2 : *converter_->text3;
+    QLineEdit& box = western ? *converter_->text2() : *converter_->text3();
     if (box.window()->focusWidget() != &box) {
         clickBox(western); // the user clicks into the box first
     }
@@ -98,7 +98,7 @@ bool RandomSession::typeIntoBox(bool western) {
 }
 
 bool RandomSession::clickCheck() {
-    QCheckBox& check = *converter_->check1;
+    QCheckBox& check = *converter_->check1();
     const bool before = check.isChecked();
     note("履歴表示");
     clickCheckBox(check);
@@ -110,7 +110,7 @@ bool RandomSession::clickCheck() {
 }
 
 void RandomSession::clickCommand(bool western) {
-    QPushButton& command = western ? *converter_->command1 : *converter_->command2;
+    QPushButton& command = western ? *converter_->command1() : *converter_->command2();
     note(command.text().toStdString());
     QTest::mouseClick(&command, Qt::LeftButton);
     converterExpected_.commandClicked(western);

@@ -98,6 +98,22 @@ def find_app(pid):
     return wait_for("the program on the accessibility bus", look)
 
 
+def check_one_application(pid):
+    """GTK's own bridge, which a gtk3 platform theme would load, registers a
+    second, empty application for the same process: a screen reader lists
+    it. Counted once the one holding the calendar is there, and again a
+    moment later."""
+    def apps():
+        return [app for app in pyatspi.Registry.getDesktop(0)
+                if app is not None and app.get_process_id() == pid]
+    wait_for("the application holding MOQ-ポムリ-", lambda: any(
+        w is not None and w.name == "MOQ-ポムリ-" for app in apps() for w in app))
+    time.sleep(1.0)
+    found = apps()
+    check(len(found) == 1,
+          f"{len(found)} AT-SPI applications for the program: {[a.name for a in found]}")
+
+
 def window(app, title):
     return wait_for(title, lambda: next(
         (w for w in app if w is not None and w.name == title), None))
@@ -182,6 +198,7 @@ def main():
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     program = subprocess.Popen([sys.argv[1]], env=env)
     try:
+        check_one_application(program.pid)
         app = find_app(program.pid)
         form1 = window(app, "MOQ-ポムリ-")
         today = datetime.date.today()

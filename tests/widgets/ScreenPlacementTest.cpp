@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Where a window goes so that it lies wholly on the screen's available area.
 #include "widgets/ScreenPlacement.h"
+#include "support/Rows.h"
 
 #include <gtest/gtest.h>
 
@@ -9,16 +10,15 @@
 namespace moq::test {
 namespace {
 
+using moq::test::PrintTo;
+using moq::test::rowName;
+
 struct Case {
     const char* name;
     QRect frame;
     QRect available;
     QPoint expected;
 };
-
-void PrintTo(const Case& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class PlacedInside : public ::testing::TestWithParam<Case> {};
 
@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"ExactlyTheAreaStays", {0, 0, 640, 512}, {0, 0, 640, 512}, {0, 0}},
         Case{"SecondScreenToTheRight", {1200, 50, 352, 318}, {1280, 0, 1024, 768}, {1280, 50}},
         Case{"PastTheSecondScreen", {2200, 50, 352, 318}, {1280, 0, 1024, 768}, {1952, 50}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    rowName);
 
 } // namespace
 } // namespace moq::test

@@ -4,6 +4,7 @@
 // calendar's, the holidays the design's.
 #include "calendar/model/CellDescription.h"
 #include "calendar/model/MonthPage.h"
+#include "support/Rows.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,9 @@
 
 namespace moq::test {
 namespace {
+
+using moq::test::PrintTo;
+using moq::test::rowName;
 
 struct Heard {
     CellIndex cell;
@@ -25,10 +29,6 @@ struct DescriptionCase {
     std::vector<int> buttons; // pressed in order; none: the start-up page
     std::vector<Heard> heard;
 };
-
-void PrintTo(const DescriptionCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 const DescriptionCase kCases[] = {
     {"StartUpOnASaturday",
@@ -89,8 +89,7 @@ TEST_P(CellDescription, FullDateWeekdayTodayAndHoliday) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, CellDescription, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Pages, CellDescription, ::testing::ValuesIn(kCases), rowName);
 
 // The red and the word come from one record: no cell is described a holiday
 // that is not red, and every red cell but a plain Sunday is described one.

@@ -2,6 +2,7 @@
 // The Gregorian rules the grid is filled by.
 #include "calendar/model/CivilDate.h"
 #include "calendar/model/FillCalendar.h"
+#include "support/Rows.h"
 
 #include <gtest/gtest.h>
 
@@ -11,15 +12,14 @@
 namespace moq::test {
 namespace {
 
+using moq::test::PrintTo;
+using moq::test::rowName;
+
 struct LeapCase {
     const char* name;
     int year;
     bool leap;
 };
-
-void PrintTo(const LeapCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class GregorianLeapYear : public ::testing::TestWithParam<LeapCase> {};
 
@@ -49,8 +49,7 @@ constexpr LeapCase kLeapYears[] = {
     {"Year2023Common", 2023, false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Years, GregorianLeapYear, ::testing::ValuesIn(kLeapYears),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Years, GregorianLeapYear, ::testing::ValuesIn(kLeapYears), rowName);
 
 } // namespace
 } // namespace moq::test

@@ -2,6 +2,7 @@
 // The calendar's date texts.
 #include "calendar/model/DateTexts.h"
 #include "calendar/model/CivilDate.h"
+#include "support/Rows.h"
 
 #include <gtest/gtest.h>
 
@@ -11,16 +12,15 @@
 namespace moq::test {
 namespace {
 
+using moq::test::PrintTo;
+using moq::test::rowName;
+
 struct TitleCase {
     const char* name;
     CivilDate date;
     const char* today;      // the title for today
     const char* otherMonth; // the title of that month shown by a button
 };
-
-void PrintTo(const TitleCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class DateTitle : public ::testing::TestWithParam<TitleCase> {};
 
@@ -37,18 +37,13 @@ constexpr TitleCase kTitles[] = {
     {"FifthOfMay", {2000, 5, 5}, "2000年5月5日", "2000年5月"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Dates, DateTitle, ::testing::ValuesIn(kTitles),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Dates, DateTitle, ::testing::ValuesIn(kTitles), rowName);
 
 struct CaptionCase {
     const char* name;
     CivilDate date;
     const char* caption;
 };
-
-void PrintTo(const CaptionCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class MinimisedCaptionText : public ::testing::TestWithParam<CaptionCase> {};
 
@@ -64,8 +59,7 @@ constexpr CaptionCase kCaptions[] = {
     {"LeapDay", {2000, 2, 29}, "2/29(火)"},  {"NewYearsEve", {2000, 12, 31}, "12/31(日)"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Dates, MinimisedCaptionText, ::testing::ValuesIn(kCaptions),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Dates, MinimisedCaptionText, ::testing::ValuesIn(kCaptions), rowName);
 
 } // namespace
 } // namespace moq::test

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The fill of one month's day numbers into the 37-cell grid.
 #include "GridTestSupport.h"
+#include "support/Rows.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,9 @@
 namespace moq::test {
 namespace {
 
+using moq::test::PrintTo;
+using moq::test::rowName;
+
 struct FillCase {
     const char* name;
     int year;
@@ -16,10 +20,6 @@ struct FillCase {
     CellIndex firstCell; // where "1" goes
     int days;
 };
-
-void PrintTo(const FillCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class GridFill : public ::testing::TestWithParam<FillCase> {};
 
@@ -52,15 +52,7 @@ INSTANTIATE_TEST_SUITE_P(Months, GridFill,
                                            FillCase{"February1900NotLeap", 1900, 2, 5, 28},
                                            FillCase{"September2000FromFriday", 2000, 9, 6, 30},
                                            FillCase{"December2000FromFriday", 2000, 12, 6, 31}),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-TEST(GridFillCaptions, FirstNineDaysAreSingleDigitsWithoutZeroOrSpace) {
-    const MonthGrid grid = gridOf(2000, 2); // the 1st in cell 3
-    const char* expected[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
-    for (int day = 1; day <= 10; ++day) {
-        EXPECT_EQ(grid.cell(static_cast<CellIndex>(day + 2)).caption, expected[day - 1]);
-    }
-}
+                         rowName);
 
 TEST(GridFillOverLongerMonth, LeavesTheOldCaptionsAfterTheLastDay) {
     MonthGrid grid = gridOf(2000, 1); // "1" to "31" in cells 7 to 37

@@ -3,6 +3,7 @@
 // for each month and each position of the 1st that a rule depends on.
 #include "calendar/model/MarkHolidays.h"
 #include "GridTestSupport.h"
+#include "support/Rows.h"
 
 #include <gtest/gtest.h>
 
@@ -10,21 +11,21 @@
 #include <string>
 #include <tuple>
 
-namespace moq {
+namespace moq::test {
 namespace {
 
-const char* modeName(HolidayPassMode mode) {
-    return mode == HolidayPassMode::StartUp ? "StartUp" : "MonthButton";
-}
+using moq::test::PrintTo;
 
-} // namespace
+// The two callers of the pass, as rows to combine with a table.
+struct ModeRow {
+    const char* name;
+    HolidayPassMode mode;
+};
 
-void PrintTo(HolidayPassMode mode, std::ostream* os) {
-    *os << modeName(mode);
-}
-
-namespace test {
-namespace {
+constexpr ModeRow kModes[] = {
+    {"StartUp", HolidayPassMode::StartUp},
+    {"MonthButton", HolidayPassMode::MonthButton},
+};
 
 constexpr const char* kDesignCaption = "祝日";
 constexpr const char* kMay = "3日 憲法記念日　4日 国民の休日　5日 こどもの日";
@@ -69,10 +70,6 @@ constexpr HolidayCase kCases[] = {
     {"DecemberTwentyThirdOnSunday", 2001, 12, 7, {30}, {}, "23日 天皇誕生日"},
 };
 
-void PrintTo(const HolidayCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
 // What an earlier month could have left: every weekday and Saturday cell
 // red, cell 9 black, and another month's caption (never the one `month`
 // writes, so a pass that fails to write its own is seen).
@@ -86,10 +83,10 @@ void dirty(MonthGrid& grid, std::string& caption, std::int16_t month = 0) {
     caption = month == 7 ? kMay : "20日 海の日";
 }
 
-class HolidayEndState : public ::testing::TestWithParam<std::tuple<HolidayCase, HolidayPassMode>> {
+class HolidayEndState : public ::testing::TestWithParam<std::tuple<HolidayCase, ModeRow>> {
 protected:
     const HolidayCase& row() const { return std::get<0>(GetParam()); }
-    HolidayPassMode mode() const { return std::get<1>(GetParam()); }
+    HolidayPassMode mode() const { return std::get<1>(GetParam()).mode; }
 
     // The grid as its caller hands it over: start-up on the design colours,
     // a month button on whatever the month before left.
@@ -144,12 +141,8 @@ TEST_P(HolidayEndState, RunningTwiceEqualsRunningOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Layouts, HolidayEndState,
                          ::testing::Combine(::testing::ValuesIn(kCases),
-                                            ::testing::Values(HolidayPassMode::StartUp,
-                                                              HolidayPassMode::MonthButton)),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param).name) + "_" +
-                                    modeName(std::get<1>(info.param));
-                         });
+                                            ::testing::ValuesIn(kModes)),
+                         rowName);
 
 // A month shown by a button after another one, as the window does it.
 struct SequenceCase {
@@ -166,10 +159,6 @@ constexpr SequenceCase kSequences[] = {
     {"AugustAfterOctobersBlackCell", 2002, 10, 8, {}, ""},
     {"FebruaryAfterJanuarysBlackCell", 2000, 1, 2, {13}, "11日 建国記念日"},
 };
-
-void PrintTo(const SequenceCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class HolidayAfterEarlierMonth : public ::testing::TestWithParam<SequenceCase> {};
 
@@ -188,10 +177,16 @@ TEST_P(HolidayAfterEarlierMonth, LeavesNothingOfTheEarlierMonth) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sequences, HolidayAfterEarlierMonth, ::testing::ValuesIn(kSequences),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         rowName);
 
-class HolidayMonthOutOfRange
-    : public ::testing::TestWithParam<std::tuple<std::int16_t, HolidayPassMode>> {};
+struct MonthRow {
+    const char* name;
+    std::int16_t month;
+};
+
+constexpr MonthRow kMonthsOutOfRange[] = {{"0", 0}, {"13", 13}, {"Minus1", -1}};
+
+class HolidayMonthOutOfRange : public ::testing::TestWithParam<std::tuple<MonthRow, ModeRow>> {};
 
 TEST_P(HolidayMonthOutOfRange, ChangesNothingAtAll) {
     MonthGrid grid = gridOf(2002, 10);
@@ -200,21 +195,16 @@ TEST_P(HolidayMonthOutOfRange, ChangesNothingAtAll) {
     const MonthGrid before = grid;
     const std::string captionBefore = caption;
 
-    MarkHolidays(grid, caption, std::get<0>(GetParam()), std::get<1>(GetParam()));
+    MarkHolidays(grid, caption, std::get<0>(GetParam()).month, std::get<1>(GetParam()).mode);
 
     EXPECT_TRUE(grid == before);
     EXPECT_EQ(caption, captionBefore);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Months, HolidayMonthOutOfRange,
-    ::testing::Combine(::testing::Values(std::int16_t{0}, std::int16_t{13}, std::int16_t{-1}),
-                       ::testing::Values(HolidayPassMode::StartUp, HolidayPassMode::MonthButton)),
-    [](const auto& info) {
-        const int month = std::get<0>(info.param);
-        return (month < 0 ? "Minus" + std::to_string(-month) : std::to_string(month)) + "_" +
-               modeName(std::get<1>(info.param));
-    });
+INSTANTIATE_TEST_SUITE_P(Months, HolidayMonthOutOfRange,
+                         ::testing::Combine(::testing::ValuesIn(kMonthsOutOfRange),
+                                            ::testing::ValuesIn(kModes)),
+                         rowName);
 
 TEST(HolidayCaptionText, UsesAsciiSpaceAfterTheDayAndIdeographicSpaceBetweenEntries) {
     MonthGrid grid = gridOf(2000, 5);
@@ -224,5 +214,4 @@ TEST(HolidayCaptionText, UsesAsciiSpaceAfterTheDayAndIdeographicSpaceBetweenEntr
 }
 
 } // namespace
-} // namespace test
-} // namespace moq
+} // namespace moq::test

@@ -2,6 +2,7 @@
 // What a month button shows: the year and title of its month, and whether
 // today is highlighted.
 #include "calendar/model/MonthChoice.h"
+#include "support/Rows.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,9 @@
 namespace moq {
 namespace {
 
+using moq::test::PrintTo;
+using moq::test::rowName;
+
 struct ChoiceCase {
     const char* name;
     CivilDate today;
@@ -19,8 +23,6 @@ struct ChoiceCase {
     int year;
     const char* title;
     std::optional<int> highlight;
-
-    friend void PrintTo(const ChoiceCase& row, std::ostream* os) { *os << row.name; }
 };
 
 // clang-format off
@@ -50,8 +52,7 @@ TEST_P(MonthChoiceRule, LooksForwardFromToday) {
     EXPECT_EQ(choice->today, c.highlight);
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, MonthChoiceRule, ::testing::ValuesIn(kChoices),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Buttons, MonthChoiceRule, ::testing::ValuesIn(kChoices), rowName);
 
 TEST(MonthChoiceRule, NoMonthOutsideOneToTwelve) {
     for (int month : {0, 13, -1}) {

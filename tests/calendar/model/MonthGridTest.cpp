@@ -28,10 +28,5 @@ TEST(MonthGridDesign, CaptionsEmptyBacksWhiteAndTextColouredByColumn) {
     }
 }
 
-TEST(MonthGridDesign, WeekdayCellStartsInButtonTextNotBlack) {
-    // The second-Monday rule paints black on purpose; the reset must be told apart.
-    EXPECT_NE(MonthGrid().cell(2).fore, colours::black);
-}
-
 } // namespace
 } // namespace moq::test

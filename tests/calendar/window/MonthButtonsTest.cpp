@@ -2,16 +2,28 @@
 // The month buttons: the month shown, its year, the highlight of today and
 // the holidays, from a fresh start or after another month.
 #include "CalendarWindowFixture.h"
+#include "calendar/window/Form1.h"
+#include "support/CalendarMismatch.h"
+#include "support/CalendarProbe.h"
+#include "support/FakeClock.h"
 #include "support/NotificationsHeard.h"
+#include "support/ReferenceCalendar.h"
+#include "support/Rows.h"
 #include "widgets/Notification.h"
 
 #include <QAccessible>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
 
 #include <array>
 #include <ostream>
 
 namespace moq::test {
 namespace {
+
+using moq::test::PrintTo;
+using moq::test::rowName;
 
 constexpr const char* kMay = "3日 憲法記念日　4日 国民の休日　5日 こどもの日";
 
@@ -28,10 +40,6 @@ struct ButtonCase {
     std::array<int, 1> black;
     const char* holidays;
 };
-
-void PrintTo(const ButtonCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 // clang-format off
 constexpr ButtonCase kButtons[] = {
@@ -62,8 +70,7 @@ TEST_P(MonthButton, ShowsThatMonthOnly) {
     EXPECT_EQ(text("Label8"), QString::fromUtf8(c.holidays));
 }
 
-INSTANTIATE_TEST_SUITE_P(Clicks, MonthButton, ::testing::ValuesIn(kButtons),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Clicks, MonthButton, ::testing::ValuesIn(kButtons), rowName);
 
 struct YearCase {
     const char* name;
@@ -71,10 +78,6 @@ struct YearCase {
     std::array<int, 12> firstCells; // where each button's month begins
     std::array<int, 12> years;      // the year each button shows
 };
-
-void PrintTo(const YearCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 // clang-format off
 constexpr YearCase kYears[] = {
@@ -106,8 +109,7 @@ TEST_P(MonthButtonYear, EarlierMonthsFollowingYearLaterMonthsThisYear) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Todays, MonthButtonYear, ::testing::ValuesIn(kYears),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Todays, MonthButtonYear, ::testing::ValuesIn(kYears), rowName);
 
 struct Shown {
     QString title;
@@ -139,6 +141,59 @@ TEST_F(MonthButtonRepeat, SameButtonAgainShowsTheSame) {
         clickMonth(k);
         EXPECT_TRUE(shown() == once);
     }
+}
+
+// Every month from 1900 to 2200 through the month buttons, against a
+// calendar computed independently (Zeller's congruence, our own leap years).
+class MonthSweep : public ::testing::Test {
+protected:
+    FakeClock clock{{{1900, 1, 1}, 12, 0, 0}};
+    Form1 calendar{clock};
+    CalendarProbe probe{shown(calendar)};
+    int failures = 0;
+
+    void expectShown(const reference::MonthView& view, int yellowDay, const QString& title) {
+        const std::string mismatch = calendarMismatch(probe, view, yellowDay, title,
+                                                      QString::fromStdString(view.holidayCaption));
+        if (!mismatch.empty() && ++failures <= 10) {
+            ADD_FAILURE() << mismatch;
+        }
+    }
+
+private:
+    static Form1& shown(Form1& form) {
+        form.show();
+        return form;
+    }
+};
+
+TEST_F(MonthSweep, TodaysMonthButtonFillsEveryMonthWithItsDaysHolidaysAndToday) {
+    Form1& form = calendar;
+    for (int year = 1900; year <= 2200; ++year) {
+        for (int month = 1; month <= 12; ++month) {
+            // A different day each time, the 1st and the month's last among them.
+            const int length = reference::monthLength(year, month);
+            const int day = (year * 7 + month * 5) % length + 1;
+            clock.set(year, month, day);
+            QTest::mouseClick(form.monthButton(month), Qt::LeftButton);
+            expectShown(reference::monthView(year, month), day,
+                        QStringLiteral("%1年%2月%3日").arg(year).arg(month).arg(day));
+        }
+    }
+    EXPECT_EQ(failures, 0);
+}
+
+TEST_F(MonthSweep, AnEarlierMonthsButtonFillsThatMonthOfTheNextYear) {
+    Form1& form = calendar;
+    for (int year = 1899; year < 2200; ++year) {
+        clock.set(year, 12, 31);
+        for (int month = 1; month <= 11; ++month) {
+            QTest::mouseClick(form.monthButton(month), Qt::LeftButton);
+            expectShown(reference::monthView(year + 1, month), 0,
+                        QStringLiteral("%1年%2月").arg(year + 1).arg(month));
+        }
+    }
+    EXPECT_EQ(failures, 0);
 }
 
 } // namespace

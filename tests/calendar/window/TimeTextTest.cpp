@@ -2,21 +2,21 @@
 // The clock's text: the locale's time of day without its zone.
 #include "calendar/window/TimeText.h"
 #include "CalendarWindowFixture.h"
+#include "support/Rows.h"
 
 #include <ostream>
 
 namespace moq::test {
 namespace {
 
+using moq::test::PrintTo;
+using moq::test::rowName;
+
 struct FormatCase {
     const char* name;
     const char* format; // as a locale might give it
     const char* kept;
 };
-
-void PrintTo(const FormatCase& c, std::ostream* os) {
-    *os << c.name;
-}
 
 class ClockFormat : public ::testing::TestWithParam<FormatCase> {};
 
@@ -36,8 +36,7 @@ constexpr FormatCase kFormats[] = {
     {"JapaneseUnits", "H時mm分ss秒 t", "H時mm分ss秒"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Formats, ClockFormat, ::testing::ValuesIn(kFormats),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Formats, ClockFormat, ::testing::ValuesIn(kFormats), rowName);
 
 TEST(ClockText, ThePosixLocalesTimeWithoutItsZone) {
     EXPECT_EQ(timeText({{2000, 2, 19}, 13, 5, 8}, QLocale::c()), QStringLiteral("13:05:08"));

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "converter/model/EraYear.h"
+#include "support/Rows.h"
 
 #include <gtest/gtest.h>
 
@@ -8,13 +9,14 @@
 namespace moq {
 namespace {
 
+using moq::test::PrintTo;
+using moq::test::rowName;
+
 struct EraCase {
     const char* name;
     int year;
     const char* result; // EraYearText
     const char* label;  // EraListLabel
-
-    friend void PrintTo(const EraCase& row, std::ostream* os) { *os << row.name; }
 };
 
 class EraYearTexts : public ::testing::TestWithParam<EraCase> {};
@@ -38,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EraCase{"Heisei32_2020", 2020, "平成32年", "平成32年"},
                       EraCase{"HeiseiGoesOn2043", 2043, "平成55年", "平成55年"},
                       EraCase{"NoEraBefore1926", 1925, "", ""}, EraCase{"NoEraForZero", 0, "", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    rowName);
 
 } // namespace
 } // namespace moq

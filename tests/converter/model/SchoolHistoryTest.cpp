@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "converter/model/SchoolHistory.h"
+#include "support/Rows.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,9 @@
 
 namespace moq {
 namespace {
+
+using moq::test::PrintTo;
+using moq::test::rowName;
 
 std::vector<std::string> splitCrLf(const std::string& text) {
     std::vector<std::string> lines;
@@ -30,8 +34,6 @@ struct HistoryCase {
     const char* name;
     int birthYear;
     std::array<const char*, 4> schoolLines;
-
-    friend void PrintTo(const HistoryCase& row, std::ostream* os) { *os << row.name; }
 };
 
 class SchoolLines : public ::testing::TestWithParam<HistoryCase> {};
@@ -124,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   2020,
                                   {"平成45年　小学校卒業", "平成48年　中学校卒業",
                                    "平成51年　高校卒業", "平成55年　大学卒業"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    rowName);
 
 TEST(SchoolHistory, IsEightLinesWithSevenLineBreaksTwoInARow) {
     const std::string text = SchoolHistoryText(1976);
@@ -151,8 +153,6 @@ struct NoticeCase {
     const char* name;
     ConversionDirection direction;
     const char* text;
-
-    friend void PrintTo(const NoticeCase& row, std::ostream* os) { *os << row.name; }
 };
 
 class HistoryNotice : public ::testing::TestWithParam<NoticeCase> {};
@@ -175,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "1947(昭和22)年～2000(平成12)年までです。\r\n"
                                  "西暦に変換したい場合は\r\n"
                                  "チェックボタンをOFFにして下さい。"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    rowName);
 
 } // namespace
 } // namespace moq

@@ -2,6 +2,7 @@
 // What each conversion command decides to write, from the check box, its
 // year box and its list's selection.
 #include "converter/model/YearConversion.h"
+#include "support/Rows.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,9 @@
 
 namespace moq {
 namespace {
+
+using moq::test::PrintTo;
+using moq::test::rowName;
 
 using Direction = ConversionDirection;
 using Check = HistoryCheck;
@@ -29,8 +33,6 @@ struct ConversionCase {
     Text1 text1;
     // The history's first school line, or the notice's third line.
     const char* text1Line;
-
-    friend void PrintTo(const ConversionCase& row, std::ostream* os) { *os << row.name; }
 };
 
 std::string lineOf(const std::string& text, std::size_t n) {
@@ -116,8 +118,7 @@ TEST_P(YearConversion, WritesWhatTheCommandDecides) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, YearConversion, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Commands, YearConversion, ::testing::ValuesIn(kCases), rowName);
 
 } // namespace
 } // namespace moq

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "converter/model/YearLists.h"
+#include "support/Rows.h"
 
 #include <gtest/gtest.h>
 
@@ -8,18 +9,17 @@
 namespace moq {
 namespace {
 
+using moq::test::PrintTo;
+using moq::test::rowName;
+
 struct ItemCase {
     const char* name;
     std::size_t index;
     YearListItem item;
-
-    friend void PrintTo(const ItemCase& row, std::ostream* os) { *os << row.name; }
 };
 
 class List1Contents : public ::testing::TestWithParam<ItemCase> {};
 class List2Contents : public ::testing::TestWithParam<ItemCase> {};
-
-auto caseName = [](const auto& info) { return std::string(info.param.name); };
 
 TEST(YearLists, HoldNinetyFiveWesternAndNinetySixEraItems) {
     EXPECT_EQ(list1Items().size(), 95u);
@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(Boundaries, List1Contents,
                                            ItemCase{"Showa1988", 32, {"1988", 0}},
                                            ItemCase{"Showa1934", 86, {"1934", 0}},
                                            ItemCase{"Last1926", 94, {"1926", 0}}),
-                         caseName);
+                         rowName);
 
 TEST_P(List2Contents, HoldsTheListLabelWithTheWesternYear) {
     const std::vector<YearListItem> items = list2Items();
@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(Boundaries, List2Contents,
                                            ItemCase{"Showa9", 87, {"昭和 9年", 1934}},
                                            ItemCase{"Showa2", 94, {"昭和 2年", 1927}},
                                            ItemCase{"ShowaFirst", 95, {"昭和元年", 1926}}),
-                         caseName);
+                         rowName);
 
 TEST(YearLists, LineUpByIndexOnlyDownTo1989) {
     const std::vector<YearListItem> western = list1Items();

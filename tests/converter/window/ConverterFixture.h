@@ -3,6 +3,7 @@
 
 #include "converter/window/Form2.h"
 #include "support/ConverterProbe.h"
+#include "support/Events.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -35,13 +36,6 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(form));
     }
 
-    static void clickItem(QListWidget* list, int row) {
-        QListWidgetItem* item = list->item(row);
-        list->scrollToItem(item);
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(item).center());
-    }
-
     // Typed at the end of the box, as an input method commits Japanese text.
     static void typeInto(QLineEdit* box, const QString& text) {
         QTest::keyClick(box, Qt::Key_End);
@@ -56,15 +50,10 @@ protected:
     }
 
     void setHistory(bool on) {
-        if (check1->isChecked() != on) {
-            QTest::mouseClick(check1, Qt::LeftButton);
+        if (check1()->isChecked() != on) {
+            QTest::mouseClick(check1(), Qt::LeftButton);
         }
-        ASSERT_EQ(check1->isChecked(), on);
-    }
-
-    // The history box shows the model's CR LF lines as lines.
-    static QString shown(const std::string& text) {
-        return QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        ASSERT_EQ(check1()->isChecked(), on);
     }
 
     Form2* form = window.get();

@@ -1,44 +1,50 @@
 // SPDX-License-Identifier: MIT
-// Clicks on the two lists and inside the two year boxes.
+// The converter window's own handlers: clicks on the two lists and inside
+// the two year boxes, and its requests to the program.
 #include "ConverterFixture.h"
 
 #include "converter/window/YearList.h"
+#include "support/Rows.h"
 
 #include <QApplication>
+#include <QMenuBar>
 #include <QSignalSpy>
 
 namespace moq::test {
 namespace {
 
+using moq::test::PrintTo;
+using moq::test::rowName;
+
 using Form2Click = ConverterFixture;
 
 TEST_F(Form2Click, ListItemGoesIntoItsBoxInBlackAndEmptiesTheOthers) {
-    clickItem(list1, 20); // 2000
-    EXPECT_EQ(text2->text(), QStringLiteral("2000"));
-    EXPECT_EQ(textColour(text2), kBlack);
-    EXPECT_TRUE(text1->toPlainText().isEmpty());
+    clickListRow(*list1(), 20); // 2000
+    EXPECT_EQ(text2()->text(), QStringLiteral("2000"));
+    EXPECT_EQ(textColour(text2()), kBlack);
+    EXPECT_TRUE(text1()->toPlainText().isEmpty());
 
-    clickItem(list2, 31);
-    EXPECT_EQ(text3->text(), QStringLiteral("平成元年"));
-    EXPECT_EQ(textColour(text3), kBlack);
-    EXPECT_TRUE(text2->text().isEmpty());
-    EXPECT_TRUE(text1->toPlainText().isEmpty());
-    EXPECT_EQ(selectedRow(list1), 20);
-    EXPECT_EQ(selectedRow(list2), 31);
+    clickListRow(*list2(), 31);
+    EXPECT_EQ(text3()->text(), QStringLiteral("平成元年"));
+    EXPECT_EQ(textColour(text3()), kBlack);
+    EXPECT_TRUE(text2()->text().isEmpty());
+    EXPECT_TRUE(text1()->toPlainText().isEmpty());
+    EXPECT_EQ(selectedRow(list1()), 20);
+    EXPECT_EQ(selectedRow(list2()), 31);
 
-    clickItem(list1, 94);
-    EXPECT_EQ(text2->text(), QStringLiteral("1926"));
-    EXPECT_TRUE(text3->text().isEmpty());
-    EXPECT_EQ(selectedRow(list2), 31);
+    clickListRow(*list1(), 94);
+    EXPECT_EQ(text2()->text(), QStringLiteral("1926"));
+    EXPECT_TRUE(text3()->text().isEmpty());
+    EXPECT_EQ(selectedRow(list2()), 31);
 }
 
 TEST_F(Form2Click, BlankEraItemLeavesTheEraBoxEmpty) {
-    clickItem(list1, 0);
-    clickItem(list2, 32);
-    EXPECT_TRUE(text3->text().isEmpty());
-    EXPECT_TRUE(text2->text().isEmpty());
-    EXPECT_TRUE(text1->toPlainText().isEmpty());
-    EXPECT_EQ(selectedRow(list2), 32);
+    clickListRow(*list1(), 0);
+    clickListRow(*list2(), 32);
+    EXPECT_TRUE(text3()->text().isEmpty());
+    EXPECT_TRUE(text2()->text().isEmpty());
+    EXPECT_TRUE(text1()->toPlainText().isEmpty());
+    EXPECT_EQ(selectedRow(list2()), 32);
 }
 
 struct ListAfterResultCase {
@@ -49,8 +55,6 @@ struct ListAfterResultCase {
     const char* box;
     const char* shown; // the box's text after the click
     int row;
-
-    friend void PrintTo(const ListAfterResultCase& row, std::ostream* os) { *os << row.name; }
 };
 
 class Form2ListAfterResult : public ConverterFixture,
@@ -59,10 +63,10 @@ class Form2ListAfterResult : public ConverterFixture,
 TEST_P(Form2ListAfterResult, ResultTurnsBlackAgainOnAClickOnItsOwnList) {
     const ListAfterResultCase& row = GetParam();
     auto* box = child<QLineEdit>(row.box);
-    clickItem(child<QListWidget>(row.source), 31);
+    clickListRow(*child<QListWidget>(row.source), 31);
     QTest::mouseClick(child<QPushButton>(row.command), Qt::LeftButton);
     ASSERT_EQ(textColour(box), kRed);
-    clickItem(child<QListWidget>(row.list), row.row);
+    clickListRow(*child<QListWidget>(row.list), row.row);
     EXPECT_EQ(box->text(), QString::fromUtf8(row.shown));
     EXPECT_EQ(textColour(box), kBlack);
 }
@@ -72,53 +76,53 @@ INSTANTIATE_TEST_SUITE_P(Columns, Form2ListAfterResult,
                                                                "List1", "Text2", "1989", 31},
                                            ListAfterResultCase{"Era", "Command1", "List1", "List2",
                                                                "Text3", "平成 9年", 23}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         rowName);
 
 TEST_F(Form2Click, ClickOnTheSelectedItemCopiesItAgainOncePerPress) {
-    auto* list = qobject_cast<YearList*>(list1);
+    auto* list = qobject_cast<YearList*>(list1());
     ASSERT_NE(list, nullptr);
     QSignalSpy clicks(list, &YearList::listClick);
 
-    clickItem(list1, 20);
+    clickListRow(*list1(), 20);
     EXPECT_EQ(clicks.count(), 1);
-    typeInto(text2, QStringLiteral("x"));
-    ASSERT_EQ(text2->text(), QStringLiteral("2000x"));
+    typeInto(text2(), QStringLiteral("x"));
+    ASSERT_EQ(text2()->text(), QStringLiteral("2000x"));
 
-    clickItem(list1, 20);
+    clickListRow(*list1(), 20);
     EXPECT_EQ(clicks.count(), 2);
-    EXPECT_EQ(text2->text(), QStringLiteral("2000"));
-    EXPECT_EQ(selectedRow(list1), 20);
+    EXPECT_EQ(text2()->text(), QStringLiteral("2000"));
+    EXPECT_EQ(selectedRow(list1()), 20);
 }
 
 TEST_F(Form2Click, CtrlClickKeepsTheSelection) {
-    clickItem(list2, 5);
-    const QRect rect = list2->visualItemRect(list2->item(5));
-    QTest::mouseClick(list2->viewport(), Qt::LeftButton, Qt::ControlModifier, rect.center());
-    EXPECT_EQ(selectedRow(list2), 5);
-    EXPECT_EQ(text3->text(), QStringLiteral("平成27年"));
+    clickListRow(*list2(), 5);
+    const QRect rect = list2()->visualItemRect(list2()->item(5));
+    QTest::mouseClick(list2()->viewport(), Qt::LeftButton, Qt::ControlModifier, rect.center());
+    EXPECT_EQ(selectedRow(list2()), 5);
+    EXPECT_EQ(text3()->text(), QStringLiteral("平成27年"));
 }
 
 TEST_F(Form2Click, KeyboardMovesCountAsClicks) {
-    clickItem(list2, 22);
-    typeInto(text3, QStringLiteral("x"));
-    QTest::keyClick(list2, Qt::Key_Down);
-    EXPECT_EQ(selectedRow(list2), 23);
-    EXPECT_EQ(text3->text(), QStringLiteral("平成 9年"));
+    clickListRow(*list2(), 22);
+    typeInto(text3(), QStringLiteral("x"));
+    QTest::keyClick(list2(), Qt::Key_Down);
+    EXPECT_EQ(selectedRow(list2()), 23);
+    EXPECT_EQ(text3()->text(), QStringLiteral("平成 9年"));
 
-    QTest::keyClick(list1, Qt::Key_End);
-    EXPECT_EQ(text2->text(), QStringLiteral("1926"));
-    EXPECT_TRUE(text3->text().isEmpty());
+    QTest::keyClick(list1(), Qt::Key_End);
+    EXPECT_EQ(text2()->text(), QStringLiteral("1926"));
+    EXPECT_TRUE(text3()->text().isEmpty());
 }
 
 TEST_F(Form2Click, FocusAloneChoosesNothing) {
-    ASSERT_EQ(QApplication::focusWidget(), list1);
-    QTest::keyClick(list1, Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), list2);
-    EXPECT_EQ(selectedRow(list1), -1);
-    EXPECT_EQ(selectedRow(list2), -1);
-    EXPECT_TRUE(text2->text().isEmpty());
-    EXPECT_TRUE(text3->text().isEmpty());
-    EXPECT_EQ(text1->toPlainText(), startUpNoticeShown());
+    ASSERT_EQ(QApplication::focusWidget(), list1());
+    QTest::keyClick(list1(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), list2());
+    EXPECT_EQ(selectedRow(list1()), -1);
+    EXPECT_EQ(selectedRow(list2()), -1);
+    EXPECT_TRUE(text2()->text().isEmpty());
+    EXPECT_TRUE(text3()->text().isEmpty());
+    EXPECT_EQ(text1()->toPlainText(), startUpNoticeShown());
 }
 
 struct BoxCase {
@@ -127,8 +131,6 @@ struct BoxCase {
     const char* other;  // the box of the other column
     const char* button; // the command that writes a result into the clicked box
     const char* list;   // the list that command reads
-
-    friend void PrintTo(const BoxCase& row, std::ostream* os) { *os << row.name; }
 };
 
 class Form2BoxClick : public ConverterFixture, public ::testing::WithParamInterface<BoxCase> {};
@@ -137,24 +139,24 @@ TEST_P(Form2BoxClick, TurnsItsTextBlackAndEmptiesTheOthersEvenWithTheFocus) {
     QLineEdit* box = child<QLineEdit>(GetParam().box);
     QLineEdit* other = child<QLineEdit>(GetParam().other);
     auto* list = child<QListWidget>(GetParam().list);
-    clickItem(list1, 19);
-    clickItem(list2, 19);
-    clickItem(list, 19);
+    clickListRow(*list1(), 19);
+    clickListRow(*list2(), 19);
+    clickListRow(*list, 19);
     setHistory(true);
     QTest::mouseClick(child<QPushButton>(GetParam().button), Qt::LeftButton);
     const QString result = box->text();
     ASSERT_EQ(textColour(box), kRed);
-    ASSERT_FALSE(text1->toPlainText().isEmpty());
+    ASSERT_FALSE(text1()->toPlainText().isEmpty());
     typeInto(other, QStringLiteral("typed"));
 
     QTest::mouseClick(box, Qt::LeftButton);
     EXPECT_EQ(box->text(), result);
     EXPECT_EQ(textColour(box), kBlack);
     EXPECT_TRUE(other->text().isEmpty());
-    EXPECT_TRUE(text1->toPlainText().isEmpty());
-    EXPECT_EQ(selectedRow(list1), 19);
-    EXPECT_EQ(selectedRow(list2), 19);
-    EXPECT_TRUE(check1->isChecked());
+    EXPECT_TRUE(text1()->toPlainText().isEmpty());
+    EXPECT_EQ(selectedRow(list1()), 19);
+    EXPECT_EQ(selectedRow(list2()), 19);
+    EXPECT_TRUE(check1()->isChecked());
 
     // Again, now that the box has the focus.
     ASSERT_EQ(QApplication::focusWidget(), box);
@@ -167,15 +169,40 @@ TEST_P(Form2BoxClick, TurnsItsTextBlackAndEmptiesTheOthersEvenWithTheFocus) {
 INSTANTIATE_TEST_SUITE_P(YearBoxes, Form2BoxClick,
                          ::testing::Values(BoxCase{"Text2", "Text2", "Text3", "Command2", "List2"},
                                            BoxCase{"Text3", "Text3", "Text2", "Command1", "List1"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         rowName);
 
 TEST_F(Form2Click, TypedTextStaysThroughAClickInsideItsOwnBox) {
-    clickItem(list1, 20);
-    typeInto(text2, QStringLiteral("5"));
-    QTest::mouseClick(text2, Qt::LeftButton);
-    EXPECT_EQ(text2->text(), QStringLiteral("20005"));
-    QTest::mouseClick(text3, Qt::LeftButton);
-    EXPECT_TRUE(text2->text().isEmpty());
+    clickListRow(*list1(), 20);
+    typeInto(text2(), QStringLiteral("5"));
+    QTest::mouseClick(text2(), Qt::LeftButton);
+    EXPECT_EQ(text2()->text(), QStringLiteral("20005"));
+    QTest::mouseClick(text3(), Qt::LeftButton);
+    EXPECT_TRUE(text2()->text().isEmpty());
+}
+
+// What the converter adds to a tool window: its command ポムリ, a request to
+// the program, and its name in the version box.
+using Form2Requests = ConverterFixture;
+
+TEST_F(Form2Requests, PomuriOnTheMenuBarAsksForTheCalendarOnly) {
+    const QList<QAction*> bar = form->menuBar()->actions();
+    ASSERT_EQ(bar.size(), 3);
+    EXPECT_EQ(bar[1]->objectName(), QStringLiteral("mainmenu"));
+    EXPECT_EQ(bar[1]->text(), QStringLiteral("ポムリ"));
+    EXPECT_EQ(bar[1]->menu(), nullptr) << "a command on the bar itself";
+    QSignalSpy calendar(form, &Form2::calendarRequested);
+    QSignalSpy end(form, &ToolWindow::endRequested);
+    clickMenuCommand(*form, "mainmenu");
+    EXPECT_EQ(calendar.count(), 1);
+    EXPECT_EQ(end.count(), 0);
+    EXPECT_TRUE(form->isVisible()) << "the program hides it";
+}
+
+TEST_F(Form2Requests, VersionBoxIsAskedForInTheConvertersName) {
+    QSignalSpy version(form, &ToolWindow::versionRequested);
+    triggerMenu(*form, "vermenu");
+    ASSERT_EQ(version.count(), 1);
+    EXPECT_EQ(version.at(0).at(0).toString(), QStringLiteral("MOQ-ザビロ-"));
 }
 
 } // namespace

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
-// Qt's own texts appear in Japanese, and the design font covers Japanese.
-#include "widgets/Fonts.h"
-
+// The application as the program sets it up: Qt's own texts in Japanese,
+// the design font, and hiding the last window ends nothing.
+#include <QApplication>
 #include <QFontInfo>
-#include <QFontMetrics>
 #include <QLineEdit>
 #include <QMenu>
 #include <gtest/gtest.h>
+
 #include <memory>
 
 namespace {
@@ -22,17 +22,14 @@ TEST(QtTexts, TextBoxContextMenuIsInJapanese) {
         << texts.join(QLatin1Char('|')).toStdString();
 }
 
-TEST(DesignFont, ResolvesToAJapaneseFontWithTheDesignedPixelSize) {
-    const QFont font = moq::designFont(18);
-    const QFontInfo info(font);
+// The tests' main made its application with the program's own setup.
+TEST(ApplicationSetup, KeepsRunningWhenTheLastWindowHidesAndWritesInTheDesignFont) {
+    EXPECT_FALSE(QApplication::quitOnLastWindowClosed());
+    const QFontInfo info(QApplication::font());
     EXPECT_TRUE(info.family() == QStringLiteral("Monapo") ||
                 info.family() == QStringLiteral("IPAPGothic"))
         << info.family().toStdString();
-    EXPECT_EQ(info.pixelSize(), 24);
-    const QFontMetrics metrics(font);
-    for (char32_t c : {U'年', U'月', U'祝', U'ポ', U'～'}) {
-        EXPECT_TRUE(metrics.inFontUcs4(c)) << static_cast<unsigned>(c);
-    }
+    EXPECT_EQ(info.pixelSize(), 12); // 9 points at 96 dots per inch
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "shell/Translations.h"
+#include "widgets/Translations.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "shell/StartSettings.h"
+
+#include <string>
+#include <string_view>
+
+namespace moq {
+
+// The one line, Japanese and English, that says what the environment or
+// Qt's own options lack when Qt found no platform to start on. `qtFatal` is
+// Qt's fatal message, whose list of available platform plugins tells which
+// are installed.
+std::string startFailureLine(const StartSettings& settings, std::string_view qtFatal);
+
+} // namespace moq

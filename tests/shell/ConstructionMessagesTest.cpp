@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: MIT
+// Qt's messages while QApplication is being constructed: warnings held until
+// it has succeeded, a fatal message turned into our line and status 1.
+#include "shell/ConstructionMessages.h"
+
+#include <gtest/gtest.h>
+
+#include <QString>
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+// Stands for Qt's own handler, the one the program would go back to.
+std::vector<std::pair<QtMsgType, QString>> seen;
+
+void record(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    seen.emplace_back(type, QString::fromUtf8(context.category) + QStringLiteral(": ") + message);
+}
+
+class ConstructionMessages : public testing::Test {
+protected:
+    void SetUp() override {
+        seen.clear();
+        previous_ = qInstallMessageHandler(record);
+    }
+    void TearDown() override { qInstallMessageHandler(previous_); }
+
+private:
+    QtMessageHandler previous_ = nullptr;
+};
+
+TEST_F(ConstructionMessages, HoldsWarningsBackUntilReleasedThenHandsThemOnInOrder) {
+    moq::ConstructionMessages construction({});
+    qWarning("could not connect");
+    qInfo("tried another");
+    EXPECT_TRUE(seen.empty());
+
+    construction.release();
+    const std::vector<std::pair<QtMsgType, QString>> held = {
+        {QtWarningMsg, QStringLiteral("default: could not connect")},
+        {QtInfoMsg, QStringLiteral("default: tried another")}};
+    EXPECT_EQ(seen, held);
+
+    // Released, it holds nothing more: later messages go straight through.
+    qWarning("later");
+    ASSERT_EQ(seen.size(), 3U);
+    EXPECT_EQ(seen.back().second, QStringLiteral("default: later"));
+}
+
+TEST_F(ConstructionMessages, GoingOutOfScopeReleasesToo) {
+    {
+        moq::ConstructionMessages construction({});
+        qWarning("held");
+    }
+    ASSERT_EQ(seen.size(), 1U);
+    qWarning("after");
+    EXPECT_EQ(seen.size(), 2U);
+}
+
+TEST_F(ConstructionMessages, FatalMessageBecomesOurOneLineAndStatusOne) {
+    testing::FLAGS_gtest_death_test_style = "threadsafe";
+    EXPECT_EXIT(
+        {
+            moq::ConstructionMessages construction({.display = ":3917"});
+            qWarning("could not connect to display :3917");
+            qFatal("This application failed to start because no Qt platform plugin could be "
+                   "initialized.\n\nAvailable platform plugins are: offscreen, xcb.\n");
+        },
+        testing::ExitedWithCode(1),
+        "^moq: 画面「:3917」に接続できません / moq: cannot connect to display \":3917\"\n$");
+}
+
+} // namespace

@@ -1,0 +1,124 @@
+// SPDX-License-Identifier: MIT
+// The one line for a start where Qt found no platform: what the
+// environment or Qt's options lack, in Japanese and then in English.
+#include "shell/StartFailureLine.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+namespace {
+
+// As Qt 6.4 ends it, with and without the wayland plugins installed.
+constexpr const char* kFatal =
+    "This application failed to start because no Qt platform plugin could be initialized. "
+    "Reinstalling the application may fix this problem.\n\nAvailable platform plugins are: "
+    "wayland-egl, minimal, linuxfb, offscreen, xcb, eglfs, vnc, vkkhrdisplay, minimalegl, "
+    "wayland.\n";
+constexpr const char* kFatalWithoutWayland =
+    "This application failed to start because no Qt platform plugin could be initialized. "
+    "Reinstalling the application may fix this problem.\n\nAvailable platform plugins are: "
+    "minimal, linuxfb, offscreen, xcb, eglfs, vnc, vkkhrdisplay, minimalegl.\n";
+
+struct Case {
+    const char* name;
+    moq::StartSettings settings;
+    const char* qtFatal;
+    const char* japanese;
+    const char* english;
+    friend void PrintTo(const Case& row, std::ostream* os) { *os << row.name; }
+};
+
+class StartFailureLine : public testing::TestWithParam<Case> {};
+
+TEST_P(StartFailureLine, NamesWhatIsMissingOnOneLine) {
+    const Case& c = GetParam();
+    EXPECT_EQ(moq::startFailureLine(c.settings, c.qtFatal),
+              std::string("moq: ") + c.japanese + " / moq: " + c.english + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StartFailureLine,
+    testing::Values(
+        Case{"nothing_set",
+             {},
+             kFatal,
+             "表示する画面がありません（DISPLAY も WAYLAND_DISPLAY も設定されていません）",
+             "no display to open: neither DISPLAY nor WAYLAND_DISPLAY is set"},
+        Case{"display_unreachable",
+             {.display = ":3917"},
+             kFatal,
+             "画面「:3917」に接続できません",
+             "cannot connect to display \":3917\""},
+        Case{"display_option_before_the_variable",
+             {.displayOption = ":7", .display = ":0"},
+             kFatal,
+             "画面「:7」に接続できません",
+             "cannot connect to display \":7\""},
+        Case{"display_and_wayland_both_unreachable",
+             {.display = ":3917", .waylandDisplay = "wayland-9"},
+             kFatal,
+             "画面「:3917」に接続できません（Wayland の画面「wayland-9」にも）",
+             "cannot connect to display \":3917\" nor to Wayland display \"wayland-9\""},
+        Case{"variable_names_a_platform_not_installed",
+             {.platformVariable = "foo"},
+             kFatal,
+             "Qt のプラットフォーム「foo」（QT_QPA_PLATFORM）はインストールされていません",
+             "Qt platform \"foo\" named by QT_QPA_PLATFORM is not installed"},
+        Case{"option_names_a_platform_not_installed",
+             {.platformOption = "bar", .platformVariable = "xcb", .display = ":0"},
+             kFatal,
+             "Qt のプラットフォーム「bar」（-platform）はインストールされていません",
+             "Qt platform \"bar\" named by -platform is not installed"},
+        Case{"wayland_named_without_its_plugin",
+             {.platformVariable = "wayland", .display = ":0", .waylandDisplay = "wayland-0"},
+             kFatalWithoutWayland,
+             "Qt のプラットフォーム「wayland」（QT_QPA_PLATFORM）はインストールされていません",
+             "Qt platform \"wayland\" named by QT_QPA_PLATFORM is not installed"},
+        Case{"platform_arguments_are_not_its_name",
+             {.platformVariable = "xcb:nograb", .display = ":5"},
+             kFatal,
+             "画面「:5」に接続できません",
+             "cannot connect to display \":5\""},
+        Case{"wayland_socket_without_plugin_or_display",
+             {.waylandDisplay = "wayland-0"},
+             kFatalWithoutWayland,
+             "Wayland の画面「wayland-0」を開く Qt の wayland プラグイン（qt6-wayland）がありませ"
+             "ん。DISPLAY も設定されていません",
+             "no Qt wayland plugin (qt6-wayland) to open Wayland display \"wayland-0\", and "
+             "DISPLAY is not set"},
+        Case{"wayland_socket_unreachable_and_no_display",
+             {.waylandDisplay = "wayland-9"},
+             kFatal,
+             "Wayland の画面「wayland-9」に接続できません。DISPLAY も設定されていません",
+             "cannot connect to Wayland display \"wayland-9\", and DISPLAY is not set"},
+        Case{"wayland_named_and_unreachable",
+             {.platformVariable = "wayland", .display = ":0", .waylandDisplay = "wayland-9"},
+             kFatal,
+             "Wayland の画面「wayland-9」に接続できません",
+             "cannot connect to Wayland display \"wayland-9\""},
+        Case{"xcb_named_without_display",
+             {.platformVariable = "xcb", .waylandDisplay = "wayland-0"},
+             kFatal,
+             "表示する画面がありません（DISPLAY が設定されていません）",
+             "no display to open: DISPLAY is not set"},
+        Case{"wayland_named_without_its_variable",
+             {.platformOption = "wayland", .display = ":0"},
+             kFatal,
+             "表示する画面がありません（WAYLAND_DISPLAY が設定されていません）",
+             "no display to open: WAYLAND_DISPLAY is not set"},
+        Case{"installed_platform_that_fails",
+             {.platformVariable = "eglfs", .display = ":0"},
+             kFatal,
+             "Qt のプラットフォーム「eglfs」（QT_QPA_PLATFORM）を開始できません",
+             "Qt platform \"eglfs\" named by QT_QPA_PLATFORM could not start"},
+        // Without Qt's list nothing is called not installed.
+        Case{"fatal_message_without_the_list",
+             {.platformVariable = "xcb", .display = ":3917"},
+             "failed",
+             "画面「:3917」に接続できません",
+             "cannot connect to display \":3917\""}),
+    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+} // namespace

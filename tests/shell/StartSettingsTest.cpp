@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: MIT
+// What the user named to Qt, read from the arguments and the environment.
+#include "shell/StartSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <map>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Case {
+    const char* name;
+    std::vector<const char*> args;
+    std::map<std::string, std::string> env;
+    moq::StartSettings expected;
+    friend void PrintTo(const Case& row, std::ostream* os) { *os << row.name; }
+};
+
+class StartSettingsRead : public testing::TestWithParam<Case> {};
+
+TEST_P(StartSettingsRead, TakesQtsOptionsAndTheVariables) {
+    const Case& c = GetParam();
+    std::vector<const char*> args = {"moq"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const moq::StartSettings read = moq::readStartSettings(args, [&](const char* name) {
+        const auto found = c.env.find(name);
+        return found == c.env.end() ? nullptr : found->second.c_str();
+    });
+    EXPECT_EQ(read.platformOption, c.expected.platformOption);
+    EXPECT_EQ(read.platformVariable, c.expected.platformVariable);
+    EXPECT_EQ(read.displayOption, c.expected.displayOption);
+    EXPECT_EQ(read.display, c.expected.display);
+    EXPECT_EQ(read.waylandDisplay, c.expected.waylandDisplay);
+    EXPECT_EQ(read.runtimeDirSet, c.expected.runtimeDirSet);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StartSettingsRead,
+                         testing::Values(Case{"nothing", {}, {}, {}},
+                                         Case{"variables",
+                                              {},
+                                              {{"QT_QPA_PLATFORM", "xcb"},
+                                               {"DISPLAY", ":0"},
+                                               {"WAYLAND_DISPLAY", "wayland-0"},
+                                               {"XDG_RUNTIME_DIR", "/run/user/1000"}},
+                                              {.platformVariable = "xcb",
+                                               .display = ":0",
+                                               .waylandDisplay = "wayland-0",
+                                               .runtimeDirSet = true}},
+                                         Case{"options",
+                                              {"-platform", "wayland", "-display", ":3"},
+                                              {},
+                                              {.platformOption = "wayland", .displayOption = ":3"}},
+                                         Case{"double dash options",
+                                              {"--platform", "vnc", "--display", ":4"},
+                                              {},
+                                              {.platformOption = "vnc", .displayOption = ":4"}},
+                                         Case{"option without its value", {"-platform"}, {}, {}},
+                                         Case{"a value is not read as an option",
+                                              {"-platform", "-display", ":1"},
+                                              {},
+                                              {.platformOption = "-display"}},
+                                         Case{"other arguments between",
+                                              {"-x", "-display", ":5", "file"},
+                                              {},
+                                              {.displayOption = ":5"}},
+                                         Case{"empty runtime folder counts as unset",
+                                              {},
+                                              {{"XDG_RUNTIME_DIR", ""}},
+                                              {}}),
+                         [](const testing::TestParamInfo<Case>& info) {
+                             std::string name = info.param.name;
+                             for (char& ch : name) {
+                                 ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+                             }
+                             return name;
+                         });
+
+TEST(StartSettingsNamed, OptionsComeBeforeTheVariablesAsInQt) {
+    moq::StartSettings settings{.platformOption = "wayland",
+                                .platformVariable = "xcb",
+                                .displayOption = ":3",
+                                .display = ":0"};
+    EXPECT_EQ(settings.platformNamed(), "wayland");
+    EXPECT_STREQ(settings.platformNamedBy(), "-platform");
+    EXPECT_EQ(settings.x11Display(), ":3");
+    settings.platformOption.clear();
+    settings.displayOption.clear();
+    EXPECT_EQ(settings.platformNamed(), "xcb");
+    EXPECT_STREQ(settings.platformNamedBy(), "QT_QPA_PLATFORM");
+    EXPECT_EQ(settings.x11Display(), ":0");
+}
+
+} // namespace

@@ -1,0 +1,117 @@
+#!/usr/bin/python3
+# SPDX-License-Identifier: MIT
+"""The real program where Qt finds no platform to start on: each case must
+end with status 1 (no abort, no core) and print one line on standard error,
+starting "moq: ", in Japanese and then English, naming what is missing.
+
+Usage: start_without_display.py PATH/TO/moq PATH/TO/libqxcb.so
+"""
+import os
+import pathlib
+import re
+import resource
+import shutil
+import socket
+import subprocess
+import sys
+import tempfile
+
+CLEARED = ("DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM",
+           "XDG_SESSION_TYPE", "XDG_RUNTIME_DIR", "QT_QPA_PLATFORM_PLUGIN_PATH", "QT_PLUGIN_PATH",
+           "QT_DEBUG_PLUGINS", "QT_LOGGING_RULES")
+
+
+def absent_display():
+    """A display number no local server holds now."""
+    number = 3917
+    while (pathlib.Path(f"/tmp/.X11-unix/X{number}").exists()
+           or pathlib.Path(f"/tmp/.X{number}-lock").exists()):
+        number += 1
+    return f":{number}"
+
+
+def program_without_wayland(program, xcb_plugin, work):
+    """A copy of the program whose qt.conf leaves it the xcb plugin alone."""
+    folder = work / "no-wayland"
+    (folder / "plugins" / "platforms").mkdir(parents=True)
+    (folder / "plugins" / "platforms" / "libqxcb.so").symlink_to(xcb_plugin)
+    copy = folder / "moq"
+    shutil.copy(program, copy)
+    (folder / "qt.conf").write_text(f"[Paths]\nPlugins = {folder / 'plugins'}\n")
+    return copy
+
+
+def allow_core():
+    resource.setrlimit(resource.RLIMIT_CORE, (resource.RLIM_INFINITY, resource.RLIM_INFINITY))
+
+
+def run(name, command, env, expected, work):
+    cwd = work / name
+    cwd.mkdir()
+    full_env = {k: v for k, v in os.environ.items() if k not in CLEARED}
+    full_env.update(env)
+    result = subprocess.run(command, env=full_env, cwd=cwd, capture_output=True, timeout=30,
+                            preexec_fn=allow_core)
+    err = result.stderr.decode("utf-8", "replace")
+    problems = []
+    if result.returncode != 1:
+        problems.append(f"status {result.returncode}, not 1")
+    if not re.fullmatch(r"moq: [^\n]*" + expected + r"[^\n]*\n", err):
+        problems.append(f"standard error is not the one line expected:\n{err}")
+    if result.stdout:
+        problems.append(f"printed on standard output: {result.stdout!r}")
+    cores = list(cwd.glob("core*"))
+    if cores:
+        problems.append(f"left a core: {cores}")
+    for problem in problems:
+        print(f"FAIL {name}: {problem}", flush=True)
+    if not problems:
+        print(f"ok   {name}: {err.strip()}", flush=True)
+    return not problems
+
+
+def main():
+    program, xcb_plugin = sys.argv[1], sys.argv[2]
+    with tempfile.TemporaryDirectory() as temp:
+        work = pathlib.Path(temp)
+        runtime = work / "runtime"
+        runtime.mkdir(mode=0o700)
+        display = absent_display()
+        # A listening Wayland socket, so only the missing plugin stops Qt.
+        wayland = socket.socket(socket.AF_UNIX)
+        wayland.bind(str(runtime / "wayland-moq"))
+        wayland.listen()
+        no_wayland = program_without_wayland(program, xcb_plugin, work)
+        rt = {"XDG_RUNTIME_DIR": str(runtime)}
+        cases = [
+            # Arguments are Qt's or ignored; one must not change the outcome.
+            ("nothing_set", [program, "--help"], {},
+             r"DISPLAY も WAYLAND_DISPLAY も設定されていません.*"
+             r"neither DISPLAY nor WAYLAND_DISPLAY is set"),
+            ("display_absent", [program], {"DISPLAY": display},
+             f"画面「{display}」に接続できません.*cannot connect to display \"{display}\""),
+            ("display_absent_wayland_tried_too", [program], {"DISPLAY": display, **rt},
+             f"画面「{display}」に接続できません.*cannot connect to display \"{display}\""),
+            ("display_option_absent", [program, "-display", display], {},
+             f"画面「{display}」に接続できません.*cannot connect to display \"{display}\""),
+            ("platform_variable_not_installed", [program], {"QT_QPA_PLATFORM": "nosuch"},
+             r"「nosuch」（QT_QPA_PLATFORM）はインストールされていません.*"
+             r"Qt platform \"nosuch\" named by QT_QPA_PLATFORM is not installed"),
+            ("platform_option_not_installed", [program, "-platform", "nosuch"],
+             {"DISPLAY": display},
+             r"「nosuch」（-platform）はインストールされていません.*"
+             r"Qt platform \"nosuch\" named by -platform is not installed"),
+            ("wayland_socket_without_plugin_or_display", [str(no_wayland)],
+             {"WAYLAND_DISPLAY": "wayland-moq", **rt},
+             r"「wayland-moq」を開く Qt の wayland プラグイン（qt6-wayland）がありません。"
+             r"DISPLAY も設定されていません.*no Qt wayland plugin \(qt6-wayland\) to open "
+             r"Wayland display \"wayland-moq\", and DISPLAY is not set"),
+        ]
+        results = [run(name, command, env, expected, work)
+                   for name, command, env, expected in cases]
+        wayland.close()
+    return 0 if all(results) else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())

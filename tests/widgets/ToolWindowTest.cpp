@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: MIT
+// What both tool windows share, on a window of its own: the menu bar, F1,
+// closing, and what it asks of the program by signal.
+#include "widgets/ToolWindow.h"
+#include "support/Events.h"
+#include "support/Rows.h"
+
+#include <QCoreApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace moq::test {
+namespace {
+
+using moq::test::PrintTo;
+
+// A tool window with a command entry of its own, "切替", counting its clicks.
+class SomeToolWindow : public ToolWindow {
+public:
+    SomeToolWindow()
+        : ToolWindow({QStringLiteral("窓の名前"), QStringLiteral("版の名前"),
+                      QRect(1500, 1500, 3000, 2250), QColor(12, 34, 56),
+                      QStringLiteral("switchmenu"), QStringLiteral("切替")},
+                     [this] { ++switches; }) {
+        button = new QPushButton(QStringLiteral("押す"), clientArea());
+    }
+
+    int switches = 0;
+    QPushButton* button;
+};
+
+class ToolWindowFixture : public ::testing::Test {
+protected:
+    std::unique_ptr<SomeToolWindow> window = std::make_unique<SomeToolWindow>();
+};
+
+using ToolWindowLook = ToolWindowFixture;
+
+TEST_F(ToolWindowLook, CaptionAndAClientAreaOfTheDesignedSizeAndColourUnderTheMenuBar) {
+    window->show();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("窓の名前"));
+    QWidget* client = window->clientArea();
+    EXPECT_EQ(client->size(), QSize(200, 150)); // 3000 x 2250 twips
+    EXPECT_EQ(client->palette().color(QPalette::Window), QColor(12, 34, 56));
+    EXPECT_TRUE(client->autoFillBackground());
+    EXPECT_EQ(client->mapTo(window.get(), QPoint(0, 0)).y(), window->menuBar()->height());
+    EXPECT_EQ(window->size(), QSize(200, 150 + window->menuBar()->height()));
+}
+
+struct Entry {
+    QString name;
+    QString caption;
+    QStringList dropDown; // objectName=caption pairs, empty for a command
+};
+
+TEST_F(ToolWindowLook, MenuBarHasFileTheWindowsCommandAndHelpWithoutAccessKeysOrShortcuts) {
+    const std::vector<Entry> expected = {
+        {"filemenu", "ファイル", {"endmenu=END"}},
+        {"switchmenu", "切替", {}},
+        {"helpmenu", "ヘルプ", {"indexmenu=目次", "vermenu=バージョン情報"}},
+    };
+    const QList<QAction*> top = window->menuBar()->actions();
+    ASSERT_EQ(top.size(), static_cast<qsizetype>(expected.size()));
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        QAction* action = top[static_cast<qsizetype>(i)];
+        SCOPED_TRACE(expected[i].caption.toStdString());
+        EXPECT_EQ(action->text(), expected[i].caption);
+        EXPECT_TRUE(action->shortcut().isEmpty());
+        QStringList items;
+        if (QMenu* menu = action->menu()) {
+            EXPECT_EQ(menu->objectName(), expected[i].name);
+            for (QAction* item : menu->actions()) {
+                items << item->objectName() + QLatin1Char('=') + item->text();
+                EXPECT_TRUE(item->shortcut().isEmpty());
+                EXPECT_FALSE(item->text().contains(QLatin1Char('&')));
+            }
+        } else {
+            EXPECT_EQ(action->objectName(), expected[i].name);
+        }
+        EXPECT_EQ(items, expected[i].dropDown);
+        EXPECT_FALSE(action->text().contains(QLatin1Char('&')));
+    }
+}
+
+// What the window asks of the program, read from its signals, with nothing
+// connected.
+struct RequestCase {
+    const char* name;
+    void (*act)(SomeToolWindow& window);
+    int switches, end, help, version, unloaded;
+};
+
+// clang-format off
+const RequestCase kRequests[] = {
+    // name              act                                                          switch end help ver unload
+    {"SwitchCommand",    [](SomeToolWindow& w) { clickMenuCommand(w, "switchmenu"); },    1,  0,  0,   0,  0},
+    {"EndMenu",          [](SomeToolWindow& w) { triggerMenu(w, "endmenu"); },            0,  1,  0,   0,  0},
+    {"F1",               [](SomeToolWindow& w) { QTest::keyClick(w.button, Qt::Key_F1); }, 0,  0,  1,   0,  0},
+    {"ShiftF1IsNotHelp", [](SomeToolWindow& w) { QTest::keyClick(w.button, Qt::Key_F1,
+                                                                  Qt::ShiftModifier); },  0,  0,  0,   0,  0},
+    {"IndexMenuSendsF1", [](SomeToolWindow& w) { triggerMenu(w, "indexmenu");
+                                                 QCoreApplication::processEvents(); },    0,  0,  1,   0,  0},
+    {"VersionMenu",      [](SomeToolWindow& w) { triggerMenu(w, "vermenu"); },            0,  0,  0,   1,  0},
+    {"CloseTwice",       [](SomeToolWindow& w) { w.close(); w.close(); },                 0,  0,  0,   0,  1},
+    {"CloseThenUnload",  [](SomeToolWindow& w) { w.close(); w.Form_Unload(); },           0,  0,  0,   0,  1},
+};
+// clang-format on
+
+class ToolWindowRequests : public ToolWindowFixture,
+                           public ::testing::WithParamInterface<RequestCase> {};
+
+TEST_P(ToolWindowRequests, AsksForWhatOnlyTheProgramDoes) {
+    const RequestCase& c = GetParam();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QSignalSpy end(window.get(), &ToolWindow::endRequested);
+    QSignalSpy help(window.get(), &ToolWindow::helpRequested);
+    QSignalSpy version(window.get(), &ToolWindow::versionRequested);
+    QSignalSpy unloaded(window.get(), &ToolWindow::unloaded);
+
+    c.act(*window);
+
+    EXPECT_EQ(window->switches, c.switches);
+    EXPECT_EQ(end.count(), c.end);
+    EXPECT_EQ(help.count(), c.help);
+    ASSERT_EQ(version.count(), c.version);
+    if (c.version != 0) {
+        EXPECT_EQ(version.at(0).at(0).toString(), QStringLiteral("版の名前"));
+    }
+    EXPECT_EQ(unloaded.count(), c.unloaded);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, ToolWindowRequests, ::testing::ValuesIn(kRequests), rowName);
+
+} // namespace
+} // namespace moq::test

@@ -1,0 +1,14 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+class QApplication;
+
+namespace moq {
+
+// What the program sets on its application before any window is made, the
+// same for the program and for the tests' windows: the designed look (see
+// installDesignedLook), the design font, Qt's own texts in Japanese, and
+// no end when the last window hides.
+void setUpApplication(QApplication& app, bool keepUserStyle);
+
+} // namespace moq
