@@ -21,19 +21,13 @@ import sys
 import tempfile
 import time
 
+from checks import check, failures, wait_for
+
 # "12:00:00.000000 - SPEECH OUTPUT: 'text' {voice}", the voice at times
 # without the space before it.
 SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*)' ?\{[^{}]*\}\s*$")
 HERE = os.path.dirname(os.path.abspath(__file__))
 TODAY = "@2026-12-20 10:00:00"  # a Sunday; the 23rd is a holiday
-
-failures = []
-
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
-        print("FAIL:", message, flush=True)
 
 
 def japanese_locale(folder):
@@ -126,15 +120,6 @@ def step(speech, env, what, names, expected, once=(), never=(), seconds=10.0):
     return spoken
 
 
-def wait_until(what, predicate, seconds=20.0):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        if predicate():
-            return
-        time.sleep(0.1)
-    raise SystemExit(f"timed out waiting for {what}")
-
-
 def listen(moq, work):
     home = os.path.join(work, "home")
     runtime = os.path.join(work, "runtime")
@@ -157,7 +142,7 @@ def listen(moq, work):
             ["speech-dispatcher", "--run-single", "--timeout", "0",
              "--config-dir", speech_config(os.path.join(work, "speechd"), socket),
              "--log-dir", work], env=env))
-        wait_until("speech-dispatcher", lambda: os.path.exists(socket))
+        wait_for("speech-dispatcher", lambda: os.path.exists(socket))
 
         # The accessibility bus is up before the program, as a desktop starts
         # it at login, and says that no assistive technology runs, as it does
@@ -176,7 +161,7 @@ def listen(moq, work):
         processes.append(subprocess.Popen(
             ["faketime", "-f", TODAY, moq],
             env=dict(env, FAKETIME_DONT_FAKE_MONOTONIC="1")))
-        wait_until("the calendar window", lambda: subprocess.run(
+        wait_for("the calendar window", lambda: subprocess.run(
             ["xdotool", "search", "--onlyvisible", "--name", "^MOQ-ポムリ-$"], env=env,
             stdout=subprocess.DEVNULL).returncode == 0)
         time.sleep(1.5)
@@ -185,7 +170,7 @@ def listen(moq, work):
         processes.append(subprocess.Popen(
             [sys.executable, os.path.join(HERE, "run_orca.py"), speech.path,
              os.path.join(work, "orca-prefs")], env=env))
-        wait_until("Orca to read the program", lambda: in_order(
+        wait_for("Orca to read the program", lambda: in_order(
             ["MOQ-ポムリ- フレーム.", "1 プッシュボタン.", "2027年1月."], speech.lines()), 30)
         print("started before Orca:", speech.lines(), flush=True)
 

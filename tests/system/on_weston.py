@@ -19,24 +19,9 @@ import time
 
 import pyatspi
 
+from checks import check, failures, wait_for
+
 TITLE = "MOQ-ポムリ-"
-failures = []
-
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
-        print("FAIL:", message, flush=True)
-
-
-def wait_for(what, predicate, seconds=20.0):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        found = predicate()
-        if found:
-            return found
-        time.sleep(0.05)
-    raise SystemExit(f"timed out waiting for {what}")
 
 
 def x11_window(display):

@@ -18,18 +18,12 @@ import time
 
 import pyatspi
 
+from checks import check, failures, wait_for
+
 WEEKDAYS = ["月曜日", "火曜日", "水曜日", "木曜日", "金曜日", "土曜日", "日曜日"]
 FIXED_HOLIDAYS = {(1, 1), (2, 11), (3, 20), (4, 29), (5, 3), (5, 4), (5, 5), (7, 20),
                   (9, 15), (9, 23), (11, 3), (11, 23), (12, 23)}
 SECOND_MONDAY_MONTHS = {1, 10}
-
-failures = []
-
-
-def check(condition, message):
-    if not condition:
-        failures.append(message)
-        print("FAIL:", message, flush=True)
 
 
 def holidays(year, month):
@@ -77,16 +71,6 @@ def descendants(acc):
             continue
         yield child
         yield from descendants(child)
-
-
-def wait_for(what, predicate, seconds=10.0):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        found = predicate()
-        if found:
-            return found
-        time.sleep(0.05)
-    raise SystemExit(f"timed out waiting for {what}")
 
 
 def find_app(pid):
