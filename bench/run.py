@@ -82,6 +82,19 @@ def build(source, build_dir):
                 sys.exit(f"build failed, see {log_path}")
 
 
+def first_line(read, what):
+    """The first line a daemon writes to the pipe it was given, then closes
+    our end: the display number or bus address it chose."""
+    line = b""
+    while not line.endswith(b"\n"):
+        chunk = os.read(read, 256)
+        if not chunk:
+            raise RuntimeError(f"{what} did not start")
+        line += chunk
+    os.close(read)
+    return line.decode().strip()
+
+
 class Display:
     """A private Xvfb with openbox managing it."""
 
@@ -97,14 +110,7 @@ class Display:
              "-nolisten", "tcp"],
             pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write)
-        number = b""
-        while not number.endswith(b"\n"):
-            chunk = os.read(read, 16)
-            if not chunk:
-                raise RuntimeError("Xvfb did not start")
-            number += chunk
-        os.close(read)
-        self.name = ":" + number.decode().strip()
+        self.name = ":" + first_line(read, "Xvfb")
         env = dict(os.environ, DISPLAY=self.name)
         self.wm = subprocess.Popen(["openbox", "--sm-disable"], env=env,
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -140,14 +146,7 @@ class AccessibilityBus:
             ["dbus-daemon", "--session", "--nofork", f"--print-address={write}"],
             pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write)
-        address = b""
-        while not address.endswith(b"\n"):
-            chunk = os.read(read, 256)
-            if not chunk:
-                raise RuntimeError("dbus-daemon did not start")
-            address += chunk
-        os.close(read)
-        self.address = address.decode().strip()
+        self.address = first_line(read, "dbus-daemon")
         # Asking for the bus's address starts the bus launcher, as a desktop's
         # session does; it answers once the accessibility bus is up. No
         # screen reader runs: the bus says so, as a desktop's does until the
