@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // What the user named to Qt, read from the arguments and the environment.
 #include "shell/StartSettings.h"
+#include "support/Rows.h"
 
 #include <gtest/gtest.h>
 
@@ -78,6 +79,59 @@ INSTANTIATE_TEST_SUITE_P(Cases, StartSettingsRead,
                              }
                              return name;
                          });
+
+// What the program sets before QApplication, from what the user set.
+struct EnvironmentCase {
+    const char* name;
+    std::map<std::string, std::string> env;
+    std::map<std::string, std::string> set;
+};
+using moq::test::PrintTo;
+
+class StartEnvironment : public testing::TestWithParam<EnvironmentCase> {};
+
+TEST_P(StartEnvironment, SetsWhatTheUserLeftUnset) {
+    const EnvironmentCase& c = GetParam();
+    const std::vector<const char*> args = {"moq"};
+    const moq::StartSettings read = moq::readStartSettings(args, [&](const char* name) {
+        const auto found = c.env.find(name);
+        return found == c.env.end() ? nullptr : found->second.c_str();
+    });
+    std::map<std::string, std::string> set;
+    for (const moq::EnvironmentSetting& variable : moq::startEnvironment(read)) {
+        EXPECT_TRUE(set.emplace(variable.name, variable.value).second) << variable.name;
+    }
+    EXPECT_EQ(set, c.set);
+}
+
+const std::map<std::string, std::string> kAllSet = {
+    {"QT_XCB_NO_MITSHM", "1"}, {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1"}, {"NO_AT_BRIDGE", "1"}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StartEnvironment,
+    testing::Values(EnvironmentCase{"nothing_set", {}, kAllSet},
+                    EnvironmentCase{"x11_first_on_a_display",
+                                    {{"DISPLAY", ":0"}, {"XDG_RUNTIME_DIR", "/run/user/1000"}},
+                                    {{"QT_QPA_PLATFORM", "xcb;wayland"},
+                                     {"QT_XCB_NO_MITSHM", "1"},
+                                     {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1"},
+                                     {"NO_AT_BRIDGE", "1"}}},
+                    EnvironmentCase{"the_users_values_kept",
+                                    {{"QT_QPA_PLATFORM", "xcb"},
+                                     {"DISPLAY", ":0"},
+                                     {"QT_XCB_NO_MITSHM", "0"},
+                                     {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "0"},
+                                     {"NO_AT_BRIDGE", "0"}},
+                                    {}},
+                    // An empty value of Qt's variables gives none; NO_AT_BRIDGE set even
+                    // empty is the user's.
+                    EnvironmentCase{
+                        "empty_values",
+                        {{"QT_XCB_NO_MITSHM", ""},
+                         {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON", ""},
+                         {"NO_AT_BRIDGE", ""}},
+                        {{"QT_XCB_NO_MITSHM", "1"}, {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1"}}}),
+    moq::test::rowName);
 
 TEST(StartSettingsNamed, OptionsComeBeforeTheVariablesAsInQt) {
     moq::StartSettings settings{.platformOption = "wayland",
