@@ -5,20 +5,20 @@
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <map>
-#include <ostream>
 #include <string>
 #include <vector>
 
 namespace {
+
+using moq::test::PrintTo;
+using moq::test::rowName;
 
 struct Case {
     const char* name;
     std::vector<const char*> args;
     std::map<std::string, std::string> env;
     moq::StartSettings expected;
-    friend void PrintTo(const Case& row, std::ostream* os) { *os << row.name; }
 };
 
 class StartSettingsRead : public testing::TestWithParam<Case> {};
@@ -55,30 +55,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, StartSettingsRead,
                                               {"-platform", "wayland", "-display", ":3"},
                                               {},
                                               {.platformOption = "wayland", .displayOption = ":3"}},
-                                         Case{"double dash options",
+                                         Case{"double_dash_options",
                                               {"--platform", "vnc", "--display", ":4"},
                                               {},
                                               {.platformOption = "vnc", .displayOption = ":4"}},
-                                         Case{"option without its value", {"-platform"}, {}, {}},
-                                         Case{"a value is not read as an option",
+                                         Case{"option_without_its_value", {"-platform"}, {}, {}},
+                                         Case{"a_value_is_not_read_as_an_option",
                                               {"-platform", "-display", ":1"},
                                               {},
                                               {.platformOption = "-display"}},
-                                         Case{"other arguments between",
+                                         Case{"other_arguments_between",
                                               {"-x", "-display", ":5", "file"},
                                               {},
                                               {.displayOption = ":5"}},
-                                         Case{"empty runtime folder counts as unset",
+                                         Case{"empty_runtime_folder_counts_as_unset",
                                               {},
                                               {{"XDG_RUNTIME_DIR", ""}},
                                               {}}),
-                         [](const testing::TestParamInfo<Case>& info) {
-                             std::string name = info.param.name;
-                             for (char& ch : name) {
-                                 ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-                             }
-                             return name;
-                         });
+                         rowName);
 
 // What the program sets before QApplication, from what the user set.
 struct EnvironmentCase {
@@ -86,7 +80,6 @@ struct EnvironmentCase {
     std::map<std::string, std::string> env;
     std::map<std::string, std::string> set;
 };
-using moq::test::PrintTo;
 
 class StartEnvironment : public testing::TestWithParam<EnvironmentCase> {};
 
@@ -131,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                          {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON", ""},
                          {"NO_AT_BRIDGE", ""}},
                         {{"QT_XCB_NO_MITSHM", "1"}, {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1"}}}),
-    moq::test::rowName);
+    rowName);
 
 TEST(StartSettingsNamed, OptionsComeBeforeTheVariablesAsInQt) {
     moq::StartSettings settings{.platformOption = "wayland",
