@@ -102,24 +102,30 @@ const std::map<std::string, std::string> kAllSet = {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, StartEnvironment,
-    testing::Values(EnvironmentCase{"nothing_set", {}, kAllSet},
-                    EnvironmentCase{"x11_first_on_a_display",
-                                    {{"DISPLAY", ":0"}, {"XDG_RUNTIME_DIR", "/run/user/1000"}},
-                                    {{"QT_QPA_PLATFORM", "xcb;wayland"},
-                                     {"QT_XCB_NO_MITSHM", "1"},
-                                     {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1"},
-                                     {"NO_AT_BRIDGE", "1"}}},
-                    EnvironmentCase{"the_users_values_kept",
-                                    {{"QT_QPA_PLATFORM", "xcb"},
-                                     {"DISPLAY", ":0"},
-                                     {"QT_XCB_NO_MITSHM", "0"},
-                                     {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "0"},
-                                     {"NO_AT_BRIDGE", "0"}},
-                                    {}},
-                    // An empty value of Qt's variables gives none; NO_AT_BRIDGE set even
-                    // empty is the user's.
-                    EnvironmentCase{
-                        "empty_values",
+    testing::Values(
+        EnvironmentCase{"nothing_set", {}, kAllSet},
+        EnvironmentCase{"x11_first_on_a_display",
+                        {{"DISPLAY", ":0"}, {"XDG_RUNTIME_DIR", "/run/user/1000"}},
+                        {{"QT_QPA_PLATFORM", "xcb;wayland"},
+                         {"QT_XCB_NO_MITSHM", "1"},
+                         {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1"},
+                         {"NO_AT_BRIDGE", "1"}}},
+        EnvironmentCase{"shared_memory_named",
+                        {{"QT_XCB_NO_MITSHM", "0"}},
+                        {{"QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1"}, {"NO_AT_BRIDGE", "1"}}},
+        EnvironmentCase{"accessibility_named",
+                        {{"QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "0"}},
+                        {{"QT_XCB_NO_MITSHM", "1"}, {"NO_AT_BRIDGE", "1"}}},
+        EnvironmentCase{"the_users_values_kept",
+                        {{"QT_QPA_PLATFORM", "xcb"},
+                         {"DISPLAY", ":0"},
+                         {"QT_XCB_NO_MITSHM", "0"},
+                         {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "0"},
+                         {"NO_AT_BRIDGE", "0"}},
+                        {}},
+        // An empty value of Qt's variables gives none; NO_AT_BRIDGE set even
+        // empty is the user's.
+        EnvironmentCase{"empty_values",
                         {{"QT_XCB_NO_MITSHM", ""},
                          {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON", ""},
                          {"NO_AT_BRIDGE", ""}},
