@@ -10,10 +10,10 @@
 
 namespace moq {
 
-void setUpApplication(QApplication& app, bool keepUserStyle) {
+void setUpApplication(QApplication& app) {
     // A dark desktop theme's colours would leave texts unreadable on the
     // designed backgrounds.
-    installDesignedLook(keepUserStyle);
+    installDesignedPalette();
     installAccessibleRoles();
     QApplication::setApplicationName(QStringLiteral("MOQ"));
     QGuiApplication::setDesktopFileName(QStringLiteral("moq"));

@@ -15,7 +15,9 @@ struct RoleColours {
     QRgb inactive;
 };
 
-// ARGB; the placeholder text is half-transparent black.
+// Fusion's own light colours (ARGB). Fusion's standardPalette() gives the
+// same only without a desktop theme: under the gtk3 theme with Adwaita:dark
+// it turns dark (Window #323232), so the colours are written out here.
 constexpr RoleColours kColours[] = {
     {QPalette::WindowText, 0xff000000, 0xffbebebe, 0xff000000},
     {QPalette::Button, 0xffefefef, 0xffefefef, 0xffefefef},

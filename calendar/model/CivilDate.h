@@ -12,9 +12,6 @@ struct CivilDate {
     friend constexpr auto operator<=>(const CivilDate&, const CivilDate&) = default;
 };
 
-bool isLeapYear(int year);
-int daysInMonth(int year, int month);
-
 // Sunday = 1 ... Saturday = 7.
 int weekdayOf(const CivilDate& date);
 

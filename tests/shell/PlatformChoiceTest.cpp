@@ -1,20 +1,21 @@
 // SPDX-License-Identifier: MIT
 // X11 first where an X display is offered; what the user names is kept.
 #include "shell/PlatformChoice.h"
+#include "support/Rows.h"
 
 #include <gtest/gtest.h>
 
-#include <cctype>
-#include <ostream>
 #include <string>
 
 namespace {
+
+using moq::test::PrintTo;
+using moq::test::rowName;
 
 struct Case {
     const char* name;
     moq::StartSettings settings;
     const char* expected;
-    friend void PrintTo(const Case& row, std::ostream* os) { *os << row.name; }
 };
 
 class PlatformChoice : public testing::TestWithParam<Case> {};
@@ -56,6 +57,6 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"offscreen_kept",
              {.platformVariable = "offscreen", .display = ":0", .runtimeDirSet = true},
              ""}),
-    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+    rowName);
 
 } // namespace

@@ -2,13 +2,16 @@
 // The one line for a start where Qt found no platform: what the
 // environment or Qt's options lack, in Japanese and then in English.
 #include "shell/StartFailureLine.h"
+#include "support/Rows.h"
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 
 namespace {
+
+using moq::test::PrintTo;
+using moq::test::rowName;
 
 // As Qt 6.4 ends it, with and without the wayland plugins installed.
 constexpr const char* kFatal =
@@ -27,7 +30,6 @@ struct Case {
     const char* qtFatal;
     const char* japanese;
     const char* english;
-    friend void PrintTo(const Case& row, std::ostream* os) { *os << row.name; }
 };
 
 class StartFailureLine : public testing::TestWithParam<Case> {};
@@ -119,6 +121,6 @@ INSTANTIATE_TEST_SUITE_P(
              "failed",
              "画面「:3917」に接続できません",
              "cannot connect to display \":3917\""}),
-    [](const testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+    rowName);
 
 } // namespace

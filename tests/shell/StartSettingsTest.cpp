@@ -1,23 +1,24 @@
 // SPDX-License-Identifier: MIT
 // What the user named to Qt, read from the arguments and the environment.
 #include "shell/StartSettings.h"
+#include "support/Rows.h"
 
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <map>
-#include <ostream>
 #include <string>
 #include <vector>
 
 namespace {
+
+using moq::test::PrintTo;
+using moq::test::rowName;
 
 struct Case {
     const char* name;
     std::vector<const char*> args;
     std::map<std::string, std::string> env;
     moq::StartSettings expected;
-    friend void PrintTo(const Case& row, std::ostream* os) { *os << row.name; }
 };
 
 class StartSettingsRead : public testing::TestWithParam<Case> {};
@@ -54,30 +55,82 @@ INSTANTIATE_TEST_SUITE_P(Cases, StartSettingsRead,
                                               {"-platform", "wayland", "-display", ":3"},
                                               {},
                                               {.platformOption = "wayland", .displayOption = ":3"}},
-                                         Case{"double dash options",
+                                         Case{"double_dash_options",
                                               {"--platform", "vnc", "--display", ":4"},
                                               {},
                                               {.platformOption = "vnc", .displayOption = ":4"}},
-                                         Case{"option without its value", {"-platform"}, {}, {}},
-                                         Case{"a value is not read as an option",
+                                         Case{"option_without_its_value", {"-platform"}, {}, {}},
+                                         Case{"a_value_is_not_read_as_an_option",
                                               {"-platform", "-display", ":1"},
                                               {},
                                               {.platformOption = "-display"}},
-                                         Case{"other arguments between",
+                                         Case{"other_arguments_between",
                                               {"-x", "-display", ":5", "file"},
                                               {},
                                               {.displayOption = ":5"}},
-                                         Case{"empty runtime folder counts as unset",
+                                         Case{"empty_runtime_folder_counts_as_unset",
                                               {},
                                               {{"XDG_RUNTIME_DIR", ""}},
                                               {}}),
-                         [](const testing::TestParamInfo<Case>& info) {
-                             std::string name = info.param.name;
-                             for (char& ch : name) {
-                                 ch = std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-                             }
-                             return name;
-                         });
+                         rowName);
+
+// What the program sets before QApplication, from what the user set.
+struct EnvironmentCase {
+    const char* name;
+    std::map<std::string, std::string> env;
+    std::map<std::string, std::string> set;
+};
+
+class StartEnvironment : public testing::TestWithParam<EnvironmentCase> {};
+
+TEST_P(StartEnvironment, SetsWhatTheUserLeftUnset) {
+    const EnvironmentCase& c = GetParam();
+    const std::vector<const char*> args = {"moq"};
+    const moq::StartSettings read = moq::readStartSettings(args, [&](const char* name) {
+        const auto found = c.env.find(name);
+        return found == c.env.end() ? nullptr : found->second.c_str();
+    });
+    std::map<std::string, std::string> set;
+    for (const moq::EnvironmentSetting& variable : moq::startEnvironment(read)) {
+        EXPECT_TRUE(set.emplace(variable.name, variable.value).second) << variable.name;
+    }
+    EXPECT_EQ(set, c.set);
+}
+
+const std::map<std::string, std::string> kAllSet = {
+    {"QT_XCB_NO_MITSHM", "1"}, {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1"}, {"NO_AT_BRIDGE", "1"}};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, StartEnvironment,
+    testing::Values(
+        EnvironmentCase{"nothing_set", {}, kAllSet},
+        EnvironmentCase{"x11_first_on_a_display",
+                        {{"DISPLAY", ":0"}, {"XDG_RUNTIME_DIR", "/run/user/1000"}},
+                        {{"QT_QPA_PLATFORM", "xcb;wayland"},
+                         {"QT_XCB_NO_MITSHM", "1"},
+                         {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1"},
+                         {"NO_AT_BRIDGE", "1"}}},
+        EnvironmentCase{"shared_memory_named",
+                        {{"QT_XCB_NO_MITSHM", "0"}},
+                        {{"QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1"}, {"NO_AT_BRIDGE", "1"}}},
+        EnvironmentCase{"accessibility_named",
+                        {{"QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "0"}},
+                        {{"QT_XCB_NO_MITSHM", "1"}, {"NO_AT_BRIDGE", "1"}}},
+        EnvironmentCase{"the_users_values_kept",
+                        {{"QT_QPA_PLATFORM", "xcb"},
+                         {"DISPLAY", ":0"},
+                         {"QT_XCB_NO_MITSHM", "0"},
+                         {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "0"},
+                         {"NO_AT_BRIDGE", "0"}},
+                        {}},
+        // An empty value of Qt's variables gives none; NO_AT_BRIDGE set even
+        // empty is the user's.
+        EnvironmentCase{"empty_values",
+                        {{"QT_XCB_NO_MITSHM", ""},
+                         {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON", ""},
+                         {"NO_AT_BRIDGE", ""}},
+                        {{"QT_XCB_NO_MITSHM", "1"}, {"QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1"}}}),
+    rowName);
 
 TEST(StartSettingsNamed, OptionsComeBeforeTheVariablesAsInQt) {
     moq::StartSettings settings{.platformOption = "wayland",

@@ -31,9 +31,9 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    const bool styleNamed = moq::prepareForDesktopTheme(argc, argv); // as the program does
+    moq::setDesignedStyle(); // as the program does
     QApplication app(argc, argv);
-    moq::setUpApplication(app, styleNamed); // as the program does
+    moq::setUpApplication(app); // as the program does
     giveButtonTextAColourOfItsOwn();
     return RUN_ALL_TESTS();
 }

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "ConverterReference.h"
 #include "shell/Shell.h"
 #include "support/CalendarProbe.h"
 #include "support/ConverterProbe.h"
-#include "support/ConverterReference.h"
 #include "support/FakeClock.h"
 #include "support/ReferenceCalendar.h"
 

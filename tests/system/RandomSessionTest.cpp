@@ -2,7 +2,7 @@
 // Tens of thousands of random user events on both windows, with everything
 // that must always hold checked after each one.
 #include "RandomSession.h"
-#include "support/SessionOptions.h"
+#include "SessionOptions.h"
 
 #include <QElapsedTimer>
 #include <gtest/gtest.h>

@@ -1,42 +1,28 @@
 // SPDX-License-Identifier: MIT
-// Whether the user named a widget style, as Qt reads the command line.
+// The style the program starts in: Fusion whatever style the desktop's theme
+// asks for, unless the user names one with -style or QT_STYLE_OVERRIDE.
+// CTest runs it once for each, with the style's name in MOQ_EXPECTED_STYLE.
 #include "widgets/DesignedLook.h"
+#include "widgets/ApplicationSetup.h"
 
+#include <QApplication>
+#include <QStyle>
 #include <gtest/gtest.h>
 
-#include <initializer_list>
-#include <vector>
-
-namespace moq::test {
 namespace {
 
-bool named(std::initializer_list<const char*> args, const char* styleOverride = nullptr) {
-    std::vector<const char*> argv{"moq"};
-    argv.insert(argv.end(), args);
-    return styleNamedByUser(static_cast<int>(argv.size()), argv.data(), styleOverride);
-}
-
-TEST(StyleNamedByUser, OnTheCommandLineInEveryFormQtTakes) {
-    EXPECT_TRUE(named({"-style", "Windows"}));
-    EXPECT_TRUE(named({"--style", "Windows"}));
-    EXPECT_TRUE(named({"-style=Windows"}));
-    EXPECT_TRUE(named({"--style=windows"}));
-    EXPECT_TRUE(named({"-reverse", "-style", "Windows"}));
-}
-
-TEST(StyleNamedByUser, NotByOtherOptionsOrAnEmptyName) {
-    EXPECT_FALSE(named({}));
-    EXPECT_FALSE(named({"-reverse", "-platform", "xcb"}));
-    EXPECT_FALSE(named({"-style"}));  // no name follows: Qt ignores it
-    EXPECT_FALSE(named({"-style="})); // empty name
-    EXPECT_FALSE(named({"-stylesheet", "a.qss"}));
-    EXPECT_FALSE(named({"style", "Windows"}));
-}
-
-TEST(StyleNamedByUser, InTheEnvironmentUnlessEmpty) {
-    EXPECT_TRUE(named({}, "Windows"));
-    EXPECT_FALSE(named({}, ""));
+TEST(DesignedStyle, IsFusionUnlessTheUserNamesOne) {
+    const QString expected = qEnvironmentVariable("MOQ_EXPECTED_STYLE");
+    ASSERT_FALSE(expected.isEmpty());
+    EXPECT_EQ(QApplication::style()->name().toStdString(), expected.toStdString());
 }
 
 } // namespace
-} // namespace moq::test
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    moq::setDesignedStyle(); // as the program does
+    QApplication app(argc, argv);
+    moq::setUpApplication(app); // as the program does
+    return RUN_ALL_TESTS();
+}

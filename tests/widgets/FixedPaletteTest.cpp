@@ -1,19 +1,30 @@
 // SPDX-License-Identifier: MIT
-// The fixed light palette: every role of every group set, so that a desktop
-// theme can fill in none of them, with the colours of a desktop without a
-// theme.
+// The fixed light palette: Fusion's colours without a desktop theme, with
+// nothing left for a dark theme to fill in.
 #include "widgets/FixedPalette.h"
 
+#include <QStyle>
+#include <QStyleFactory>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace moq::test {
 namespace {
 
-TEST(FixedLightPalette, SetsEveryRoleOfEveryGroup) {
-    const QPalette palette = fixedLightPalette();
+// Offscreen no desktop theme is loaded: Fusion's own palette is the light one
+// the windows are designed on. Whatever role the fixed palette left unset
+// would come from the dark theme, as QApplication::setPalette resolves it.
+TEST(FixedLightPalette, IsFusionsLightPaletteEvenOverADarkTheme) {
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    ASSERT_NE(fusion, nullptr);
+    const QPalette light = fusion->standardPalette();
+    const QPalette dark(QColor(0x32, 0x32, 0x32));
+    const QPalette shown = fixedLightPalette().resolve(dark);
     for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        for (int role = 0; role < QPalette::NColorRoles; ++role) {
-            EXPECT_TRUE(palette.isBrushSet(group, static_cast<QPalette::ColorRole>(role)))
+        for (int r = 0; r < QPalette::NColorRoles; ++r) {
+            const auto role = static_cast<QPalette::ColorRole>(r);
+            EXPECT_EQ(shown.color(group, role).rgba(), light.color(group, role).rgba())
                 << "group " << group << " role " << role;
         }
     }

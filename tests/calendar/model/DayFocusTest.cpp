@@ -3,15 +3,18 @@
 // Home and End take it within the month's days.
 #include "calendar/model/DayFocus.h"
 #include "GridTestSupport.h"
+#include "support/Rows.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <ostream>
 #include <string>
 
 namespace moq {
 namespace {
+
+using moq::test::PrintTo;
+using moq::test::rowName;
 
 // December 2026 begins on a Tuesday: the 1st in cell 3, the 31st in cell 33.
 // July 2000 begins on a Saturday: the 1st in cell 7, the 31st in cell 37.
@@ -22,8 +25,6 @@ struct MoveCase {
     CellIndex from;
     DayMove move;
     CellIndex to;
-
-    friend void PrintTo(const MoveCase& row, std::ostream* os) { *os << row.name; }
 };
 
 // clang-format off
@@ -56,8 +57,7 @@ TEST_P(DayMoves, StayWithinTheMonthsDays) {
     EXPECT_EQ(movedDayCell(test::gridOf(c.year, c.month), c.from, c.move), c.to);
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, DayMoves, ::testing::ValuesIn(kMoves),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, DayMoves, ::testing::ValuesIn(kMoves), rowName);
 
 // Entering the grid of December 2026 whose cell 22 (the 20th) is today's.
 struct EntryCase {
@@ -67,8 +67,6 @@ struct EntryCase {
     CivilDate shownMonth;
     bool todayInGrid;
     std::optional<CellIndex> entry;
-
-    friend void PrintTo(const EntryCase& row, std::ostream* os) { *os << row.name; }
 };
 
 // clang-format off
@@ -97,8 +95,7 @@ TEST_P(GridEntry, GoesToTheCellLeftTodayOrTheFirst) {
     EXPECT_EQ(focus.entryCell(grid, c.shownMonth), c.entry);
 }
 
-INSTANTIATE_TEST_SUITE_P(Entering, GridEntry, ::testing::ValuesIn(kEntries),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Entering, GridEntry, ::testing::ValuesIn(kEntries), rowName);
 
 TEST(GridEntry, AGridWithoutDaysHasNoEntry) {
     EXPECT_EQ(DayFocus().entryCell(MonthGrid(), {2026, 12, 1}), std::nullopt);

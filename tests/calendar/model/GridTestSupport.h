@@ -30,17 +30,24 @@ inline MonthGrid gridOf(int year, int month) {
     return grid;
 }
 
-// The designed text colour of a column: Sunday red, Saturday blue, the
-// weekdays the button-text colour.
+// The design's columns as cell sets; the other 26 cells are weekdays.
+inline constexpr CellIndex kSundayCells[] = {1, 8, 15, 22, 29, 36};
+inline constexpr CellIndex kSaturdayCells[] = {7, 14, 21, 28, 35};
+
+inline bool listed(std::span<const CellIndex> cells, CellIndex i) {
+    return std::find(cells.begin(), cells.end(), i) != cells.end();
+}
+
+// The designed text colour of a cell before any holiday: Sundays red
+// RGB(255,0,0), Saturdays blue RGB(0,0,255), weekdays the button-text colour.
 inline Colour columnColour(CellIndex i) {
-    switch ((i - 1) % 7) {
-    case 0:
-        return colours::red;
-    case 6:
-        return colours::blue;
-    default:
-        return colours::buttonText;
+    if (listed(kSundayCells, i)) {
+        return Colour::rgb(255, 0, 0);
     }
+    if (listed(kSaturdayCells, i)) {
+        return Colour::rgb(0, 0, 255);
+    }
+    return Colour::buttonText();
 }
 
 // All 37 fore colours after a holiday pass: Sundays and the listed cells red,
@@ -50,13 +57,10 @@ inline std::vector<Colour> expectedFore(std::span<const CellIndex> red,
                                         std::span<const CellIndex> black = {}) {
     std::vector<Colour> fore;
     for (CellIndex i = 1; i <= kCellCount; ++i) {
-        const auto listed = [i](std::span<const CellIndex> cells) {
-            return std::find(cells.begin(), cells.end(), i) != cells.end();
-        };
-        if (listed(black)) {
-            fore.push_back(colours::black);
-        } else if (listed(red)) {
-            fore.push_back(colours::red);
+        if (listed(black, i)) {
+            fore.push_back(Colour::rgb(0, 0, 0));
+        } else if (listed(red, i)) {
+            fore.push_back(Colour::rgb(255, 0, 0));
         } else {
             fore.push_back(columnColour(i));
         }

@@ -2,14 +2,17 @@
 // What a screen reader says of the calendar: the list's month, a month
 // button's month, and the month a button has just shown.
 #include "calendar/model/SpokenTexts.h"
+#include "support/Rows.h"
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 
 namespace moq {
 namespace {
+
+using moq::test::PrintTo;
+using moq::test::rowName;
 
 TEST(ShownMonthText, IsTheYearAndTheMonth) {
     EXPECT_EQ(shownMonthText({2026, 12, 1}), "2026年12月");
@@ -21,8 +24,6 @@ struct ButtonCase {
     CivilDate today;
     int button;
     const char* description;
-
-    friend void PrintTo(const ButtonCase& row, std::ostream* os) { *os << row.name; }
 };
 
 // clang-format off
@@ -44,16 +45,13 @@ TEST_P(MonthButtonDescription, IsTheMonthTheButtonShowsToday) {
     EXPECT_EQ(monthButtonDescription(c.today, c.button), c.description);
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, MonthButtonDescription, ::testing::ValuesIn(kButtons),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Buttons, MonthButtonDescription, ::testing::ValuesIn(kButtons), rowName);
 
 struct ShownCase {
     const char* name;
     CivilDate today;
     int button;
     const char* announcement;
-
-    friend void PrintTo(const ShownCase& row, std::ostream* os) { *os << row.name; }
 };
 
 // clang-format off
@@ -76,8 +74,7 @@ TEST_P(MonthShownAnnouncement, SaysTheMonthAndItsHolidays) {
     EXPECT_EQ(monthShownAnnouncement(page), c.announcement);
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, MonthShownAnnouncement, ::testing::ValuesIn(kShown),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Buttons, MonthShownAnnouncement, ::testing::ValuesIn(kShown), rowName);
 
 } // namespace
 } // namespace moq

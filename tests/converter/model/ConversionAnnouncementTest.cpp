@@ -2,22 +2,23 @@
 // What a screen reader says after a conversion: the result, else the
 // notice, on one line.
 #include "converter/model/ConversionAnnouncement.h"
+#include "support/Rows.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <ostream>
 #include <string>
 
 namespace moq {
 namespace {
 
+using moq::test::PrintTo;
+using moq::test::rowName;
+
 struct AnnouncementCase {
     const char* name;
     ConversionOutcome outcome;
     const char* announcement;
-
-    friend void PrintTo(const AnnouncementCase& row, std::ostream* os) { *os << row.name; }
 };
 
 // clang-format off
@@ -38,8 +39,7 @@ TEST_P(ConversionAnnouncement, SaysTheResultOrTheNotice) {
     EXPECT_EQ(conversionAnnouncement(c.outcome), c.announcement);
 }
 
-INSTANTIATE_TEST_SUITE_P(Outcomes, ConversionAnnouncement, ::testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Outcomes, ConversionAnnouncement, ::testing::ValuesIn(kCases), rowName);
 
 // The notice of 1946 with the history asked for, its four lines in a row.
 TEST(ConversionAnnouncementOfTheNotice, IsItsFourLinesJoinedBySpaces) {

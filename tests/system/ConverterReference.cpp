@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "support/ConverterReference.h"
+#include "ConverterReference.h"
 
 #include "support/ConverterProbe.h"
 #include "support/ReferenceCalendar.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "support/SessionOptions.h"
+#include "SessionOptions.h"
 
 #include <QCoreApplication>
 #include <QStringList>
