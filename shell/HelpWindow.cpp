@@ -3,7 +3,10 @@
 
 #include "widgets/Fonts.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QFile>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -18,6 +21,9 @@ HelpWindow::HelpWindow(QWidget* parent)
     browser_->setFont(designFont(10.5));
     browser_->setOpenLinks(true);
     browser_->setOpenExternalLinks(false);
+    // A caret that the arrow keys move line by line, which a screen reader
+    // follows; without it the arrows only scroll and nothing is read.
+    browser_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);
@@ -25,6 +31,10 @@ HelpWindow::HelpWindow(QWidget* parent)
 }
 
 void HelpWindow::openContents(const QString& path) {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && focus->window() != this) {
+        opener_ = focus;
+    }
     QFile file(path);
     if (!path.isEmpty() && file.open(QIODevice::ReadOnly)) {
         browser_->setHtml(QString::fromUtf8(file.readAll()));
@@ -34,10 +44,33 @@ void HelpWindow::openContents(const QString& path) {
                            "MOQ.hlp をプログラムと同じフォルダ、またはインストール先の "
                            "share/moq フォルダに置いてください。"));
     }
+    browser_->moveCursor(QTextCursor::Start);
     browser_->verticalScrollBar()->setValue(0);
     show();
     raise();
     activateWindow();
+    browser_->setFocus(Qt::OtherFocusReason);
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void HelpWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    hide(); // first, so that the window manager does not pick the window to activate
+    // Back to the window and the control the help was opened from, unless
+    // that window has been hidden meanwhile.
+    if (opener_ && opener_->isVisible()) {
+        opener_->window()->activateWindow();
+        opener_->setFocus(Qt::OtherFocusReason);
+    }
+    opener_ = nullptr;
 }
 
 } // namespace moq

@@ -12,7 +12,9 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextLayout>
 
 #include <string>
 
@@ -79,6 +81,96 @@ TEST_P(HelpFromConverterControl, F1OpensTheContents) {
 
 INSTANTIATE_TEST_SUITE_P(Controls, HelpFromConverterControl,
                          ::testing::Values("List1", "List2", "Text2", "Text3", "Text1"), rowName);
+
+// Escape closes the help like a dialog: back to the window and the control
+// it was opened from.
+class HelpEscape : public Help, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(HelpEscape, ClosesTheHelpAndTheFocusGoesBack) {
+    Form2& converter = openConverter();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&converter));
+    auto* control = converter.findChild<QWidget*>(QString::fromLatin1(GetParam()));
+    ASSERT_NE(control, nullptr);
+    control->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(control, Qt::Key_F1);
+    HelpWindow* help = shell.help();
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+    ASSERT_EQ(QApplication::focusWidget(), help->browser());
+
+    QTest::keyClick(help->browser(), Qt::Key_Escape);
+    EXPECT_FALSE(help->isVisible());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&converter));
+    EXPECT_EQ(QApplication::focusWidget(), control);
+    EXPECT_EQ(ended.count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, HelpEscape, ::testing::Values("List2", "Text3", "Command1"),
+                         rowName);
+
+TEST_F(Help, EscapeBackToTheCalendarAfterTheMenu) {
+    Form1& calendar = startCalendar();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&calendar));
+    calendar.monthButton(5)->setFocus(Qt::TabFocusReason);
+    triggerMenu(calendar, "indexmenu");
+    QCoreApplication::processEvents();
+    HelpWindow* help = shell.help();
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+    QTest::keyClick(help->browser(), Qt::Key_Escape);
+    EXPECT_FALSE(help->isVisible());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&calendar));
+    EXPECT_EQ(QApplication::focusWidget(), calendar.monthButton(5));
+}
+
+// The caret's line as laid out on the screen, counted from the top.
+int visualLine(const QTextBrowser& browser) {
+    const QTextCursor cursor = browser.textCursor();
+    int line = 0;
+    for (QTextBlock block = browser.document()->firstBlock(); block != cursor.block();
+         block = block.next()) {
+        line += block.layout()->lineCount();
+    }
+    return line +
+           cursor.block().layout()->lineForTextPosition(cursor.positionInBlock()).lineNumber();
+}
+
+// The help has a caret that Down moves a line at a time, which a screen
+// reader follows and reads; Tab goes from link to link.
+TEST_F(Help, DownMovesTheCaretALineAtATimeAndTabSelectsALink) {
+    Form1& calendar = startCalendar();
+    QTest::keyClick(&calendar, Qt::Key_F1);
+    HelpWindow* help = shell.help();
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+    QTextBrowser* browser = help->browser();
+    ASSERT_EQ(QApplication::focusWidget(), browser);
+    ASSERT_EQ(browser->textCursor().position(), 0);
+    for (int line = 1; line <= 12; ++line) {
+        QTest::keyClick(browser, Qt::Key_Down);
+        ASSERT_EQ(visualLine(*browser), line);
+        EXPECT_FALSE(browser->textCursor().hasSelection());
+    }
+    QTest::keyClick(browser, Qt::Key_Up);
+    EXPECT_EQ(visualLine(*browser), 11);
+
+    browser->moveCursor(QTextCursor::Start);
+    QTest::keyClick(browser, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), browser);
+    EXPECT_EQ(browser->textCursor().selectedText(), QStringLiteral("カレンダー（MOQ-ポムリ-）"));
+}
+
+// The section on the keyboard and the screen reader names the keys that work.
+TEST_F(Help, TellsHowToUseTheProgramByKeyboardAndScreenReader) {
+    Form1& calendar = startCalendar();
+    QTest::keyClick(&calendar, Qt::Key_F1);
+    ASSERT_NE(shell.help(), nullptr);
+    const QString text = shell.help()->browser()->toPlainText();
+    for (const char* words : {"キーボードとスクリーンリーダー", "Shift+Tab", "Home", "End",
+                              "スペースキー", "F10", "F1", "Esc", "空白"}) {
+        EXPECT_TRUE(text.contains(QString::fromUtf8(words))) << words;
+    }
+}
 
 TEST_F(Help, AMissingHelpFileIsSaidInJapaneseInTheHelpWindow) {
     shell.setHelpFileCandidates({QStringLiteral("/nonexistent/MOQ.hlp")});
