@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "shell/HelpWindow.h"
 
+#include "shell/HelpText.h"
 #include "widgets/Fonts.h"
 
 #include <QApplication>
@@ -8,22 +9,17 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QScrollBar>
-#include <QTextBrowser>
 #include <QVBoxLayout>
 
 namespace moq {
 
 HelpWindow::HelpWindow(QWidget* parent)
-    : QWidget(parent, Qt::Window), browser_(new QTextBrowser(this)) {
+    : QWidget(parent, Qt::Window), browser_(new HelpText(this)) {
     setObjectName(QStringLiteral("helpWindow"));
     setWindowTitle(QStringLiteral("MOQ ヘルプ"));
     browser_->setObjectName(QStringLiteral("helpText"));
     browser_->setFont(designFont(10.5));
-    browser_->setOpenLinks(true);
-    browser_->setOpenExternalLinks(false);
-    // A caret that the arrow keys move line by line, which a screen reader
-    // follows; without it the arrows only scroll and nothing is read.
-    browser_->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
+    browser_->setAccessibleName(QStringLiteral("ヘルプ"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(browser_);
@@ -37,14 +33,14 @@ void HelpWindow::openContents(const QString& path) {
     }
     QFile file(path);
     if (!path.isEmpty() && file.open(QIODevice::ReadOnly)) {
-        browser_->setHtml(QString::fromUtf8(file.readAll()));
+        browser_->showPage(QString::fromUtf8(file.readAll()));
     } else {
         browser_->setPlainText(
             QStringLiteral("ヘルプファイル MOQ.hlp が見つかりません。\n\n"
                            "MOQ.hlp をプログラムと同じフォルダ、またはインストール先の "
                            "share/moq フォルダに置いてください。"));
+        browser_->moveCursor(QTextCursor::Start);
     }
-    browser_->moveCursor(QTextCursor::Start);
     browser_->verticalScrollBar()->setValue(0);
     show();
     raise();

@@ -3,6 +3,7 @@
 
 #include "converter/model/ConversionAnnouncement.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
@@ -35,7 +36,19 @@ void YearList::keyPressEvent(QKeyEvent* event) {
     const bool arrow = event->key() == Qt::Key_Down || event->key() == Qt::Key_Up;
     if (arrow && event->modifiers() == Qt::NoModifier && listIndex() == -1 &&
         currentIndex().isValid()) {
-        selectionModel()->setCurrentIndex(currentIndex(), QItemSelectionModel::ClearAndSelect);
+        const QModelIndex current = currentIndex();
+        selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect);
+        // The current row stays, so no focus moves for a screen reader to
+        // follow; tell it the item has the focus, as a move would.
+        if (QAccessible::isActive()) {
+            QAccessibleInterface* list = QAccessible::queryAccessibleInterface(this);
+            QAccessibleTableInterface* table = list ? list->tableInterface() : nullptr;
+            if (QAccessibleInterface* item = table ? table->cellAt(current.row(), 0) : nullptr) {
+                QAccessibleEvent focus(this, QAccessible::Focus);
+                focus.setChild(list->indexOfChild(item));
+                QAccessible::updateAccessibility(&focus);
+            }
+        }
         event->accept();
         return;
     }

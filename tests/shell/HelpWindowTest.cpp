@@ -2,9 +2,11 @@
 // Help contents: F1, typed or sent by 目次, opens one help window of our own.
 #include "shell/HelpWindow.h"
 #include "ShellFixture.h"
+#include "shell/HelpText.h"
 #include "support/Events.h"
 #include "support/Rows.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QListWidget>
@@ -13,7 +15,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
-#include <QTextBrowser>
+#include <QTextEdit>
 #include <QTextLayout>
 
 #include <string>
@@ -124,7 +126,7 @@ TEST_F(Help, EscapeBackToTheCalendarAfterTheMenu) {
 }
 
 // The caret's line as laid out on the screen, counted from the top.
-int visualLine(const QTextBrowser& browser) {
+int visualLine(const QTextEdit& browser) {
     const QTextCursor cursor = browser.textCursor();
     int line = 0;
     for (QTextBlock block = browser.document()->firstBlock(); block != cursor.block();
@@ -143,7 +145,7 @@ TEST_F(Help, DownMovesTheCaretALineAtATimeAndTabSelectsALink) {
     HelpWindow* help = shell.help();
     ASSERT_NE(help, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowActive(help));
-    QTextBrowser* browser = help->browser();
+    QTextEdit* browser = help->browser();
     ASSERT_EQ(QApplication::focusWidget(), browser);
     ASSERT_EQ(browser->textCursor().position(), 0);
     for (int line = 1; line <= 12; ++line) {
@@ -158,6 +160,64 @@ TEST_F(Help, DownMovesTheCaretALineAtATimeAndTabSelectsALink) {
     QTest::keyClick(browser, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), browser);
     EXPECT_EQ(browser->textCursor().selectedText(), QStringLiteral("カレンダー（MOQ-ポムリ-）"));
+}
+
+// A screen reader takes the help for a read-only text with a caret, whose
+// lines it reads one by one, not for one label that it reads whole.
+TEST_F(Help, IsReadAsANamedReadOnlyTextWithACaret) {
+    Form1& calendar = startCalendar();
+    QTest::keyClick(&calendar, Qt::Key_F1);
+    ASSERT_NE(shell.help(), nullptr);
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(shell.help()->browser());
+    ASSERT_NE(iface, nullptr);
+    EXPECT_EQ(iface->role(), QAccessible::EditableText);
+    EXPECT_TRUE(iface->state().readOnly);
+    EXPECT_FALSE(iface->text(QAccessible::Name).isEmpty());
+    QAccessibleTextInterface* text = iface->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->cursorPosition(), 0);
+}
+
+// Tab and Shift+Tab go round the links, each selected, which a screen
+// reader says; Enter follows one to its section, where the caret then stands.
+TEST_F(Help, TabSelectsEachLinkAndEnterFollowsIt) {
+    Form1& calendar = startCalendar();
+    QTest::keyClick(&calendar, Qt::Key_F1);
+    HelpWindow* help = shell.help();
+    ASSERT_NE(help, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+    QTextEdit* browser = help->browser();
+    QAccessibleTextInterface* text =
+        QAccessible::queryAccessibleInterface(browser)->textInterface();
+    ASSERT_NE(text, nullptr);
+    const auto selected = [text] {
+        int start = 0;
+        int end = 0;
+        text->selection(0, &start, &end);
+        return text->text(start, end);
+    };
+
+    QTest::keyClick(browser, Qt::Key_Tab);
+    EXPECT_EQ(selected(), QStringLiteral("カレンダー（MOQ-ポムリ-）"));
+    QTest::keyClick(browser, Qt::Key_Tab);
+    EXPECT_EQ(selected(), QStringLiteral("月選択ボタン"));
+    QTest::keyClick(browser, Qt::Key_Backtab);
+    EXPECT_EQ(selected(), QStringLiteral("カレンダー（MOQ-ポムリ-）"));
+    QTest::keyClick(browser, Qt::Key_Backtab); // round to the last link
+    EXPECT_EQ(selected(), QStringLiteral("目次へ戻る"));
+    EXPECT_EQ(QApplication::focusWidget(), browser);
+
+    browser->moveCursor(QTextCursor::Start);
+    for (int k = 0; k < 7; ++k) { // the seventh link: キーボードとスクリーンリーダー
+        QTest::keyClick(browser, Qt::Key_Tab);
+    }
+    ASSERT_EQ(browser->textCursor().selectedText(),
+              QStringLiteral("キーボードとスクリーンリーダー"));
+    QTest::keyClick(browser, Qt::Key_Return);
+    EXPECT_FALSE(browser->textCursor().hasSelection());
+    EXPECT_EQ(browser->textCursor().block().text(),
+              QStringLiteral("キーボードとスクリーンリーダー"));
+    EXPECT_GT(browser->verticalScrollBar()->value(), 0);
 }
 
 // The section on the keyboard and the screen reader names the keys that work.

@@ -120,6 +120,35 @@ def step(speech, env, what, names, expected, once=(), never=(), seconds=10.0):
     return spoken
 
 
+def heard_in_the_converter(speech, env):
+    """The era list's blank item, a conversion with its history and with the
+    result box emptied, and the help closed by Escape: from 西暦→年号, where
+    a conversion leaves the focus."""
+    step(speech, env, "the first Down in 年号", ["shift+Tab", "Down"],
+         ["年号.", "平成32年."], never=["平成31年"])
+    # On to 平成元年 by typing the start of its text, as a list searches.
+    speech.mark()
+    subprocess.run(["xdotool", "type", "--delay", "120", "平成元"], env=env, check=True)
+    step(speech, env, "typed to 平成元年", [], ["平成元年."])
+    step(speech, env, "the blank item", ["Down", "Down", "Up", "Down"],
+         ["空白.", "昭和63年.", "空白.", "昭和63年."])
+    step(speech, env, "履歴表示 checked", ["Tab", "Tab", "Tab", "space"], ["履歴表示"])
+    step(speech, env, "to 年号→西暦", ["Tab", "Tab", "Tab"], ["年号→西暦 プッシュボタン."])
+    history = ("通知 1988 この年に生まれたあなたは 平成13年　小学校卒業 平成16年　中学校卒業 "
+               "平成19年　高校卒業 平成23年　大学卒業 早生まれの方は前年をご覧下さい。 "
+               "6・3・3・4で計算しています。.")
+    step(speech, env, "a conversion with its history", ["space"], [history], once=[history])
+    step(speech, env, "the era box emptied", ["shift+Tab", "ctrl+a", "BackSpace", "Tab"],
+         ["年号→西暦 プッシュボタン."])
+    step(speech, env, "a conversion into an empty box", ["space"], ["通知 西暦 空白."],
+         once=["通知 西暦 空白."])
+    step(speech, env, "the help", ["F1"], ["MOQ ヘルプ フレーム."])
+    step(speech, env, "the help line by line", ["Down", "Down", "Up"], ["x"])
+    step(speech, env, "a link of the help", ["Tab", "Tab"], ["x"])
+    step(speech, env, "Escape in the help", ["Escape"],
+         ["MOQ-ザビロ- フレーム.", "年号→西暦 プッシュボタン."])
+
+
 def listen(moq, work):
     home = os.path.join(work, "home")
     runtime = os.path.join(work, "runtime")
@@ -188,10 +217,13 @@ def listen(moq, work):
              ["ザビロ.", "MOQ-ザビロ- フレーム.", "西暦.", "List with 95 item."])
         step(speech, env, "an empty year box", ["Tab"] * 5, ["西暦 テキスト."])
         step(speech, env, "back to the list", ["shift+Tab"] * 5, ["西暦.", "List with 95 item."])
+        # Entered with nothing chosen, the first Down chooses the first year.
+        step(speech, env, "the first Down in 西暦", ["Down"], ["2020."], never=["2019"])
         # The last Western year, 1926: one key, however slowly keys arrive.
         step(speech, env, "a year chosen", ["End", "Tab", "Tab"],
              ["1926.", "西暦→年号 プッシュボタン."])
         step(speech, env, "a conversion", ["space"], ["通知 昭和元年."], once=["通知 昭和元年."])
+        heard_in_the_converter(speech, env)
         step(speech, env, "ポムリ", ["alt", "Right", "Return"],
              ["ポムリ.", "MOQ-ポムリ- フレーム.", "1 プッシュボタン."], never=["通知"])
     finally:
