@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
-
-class QTextBrowser;
 
 namespace moq {
 
-// Our own small viewer for MOQ.hlp (HTML): not modal, one at a time.
+class HelpText;
+
+// Our own small viewer for MOQ.hlp (HTML): not modal, one at a time. Escape
+// closes it like a dialog and hands the focus back to where it was.
 class HelpWindow : public QWidget {
     Q_OBJECT
 
@@ -18,10 +20,15 @@ public:
     // empty path shows that the help file was not found.
     void openContents(const QString& path);
 
-    QTextBrowser* browser() const { return browser_; }
+    HelpText* browser() const { return browser_; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QTextBrowser* browser_; // MOQ.hlp, or the note that it was not found
+    HelpText* browser_;        // MOQ.hlp, or the note that it was not found
+    QPointer<QWidget> opener_; // had the focus when the help was opened
 };
 
 } // namespace moq

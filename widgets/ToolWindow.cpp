@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <QShortcut>
 
 namespace moq {
 
@@ -67,6 +68,13 @@ void ToolWindow::buildMenuBar(const Design& design, std::function<void()> switch
     QAction* vermenu = helpmenu->addAction(QStringLiteral("バージョン情報"));
     vermenu->setObjectName(QStringLiteral("vermenu"));
     connect(vermenu, &QAction::triggered, this, [this] { vermenu_Click(); });
+
+    // F10, the desktop's key for the menu bar, opens its first menu. A key of
+    // the window, not of an entry: the entries have no shortcut keys.
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    f10->setObjectName(QStringLiteral("menuBarKey"));
+    connect(f10, &QShortcut::activated, bar,
+            [bar, filemenu] { bar->setActiveAction(filemenu->menuAction()); });
 }
 
 void ToolWindow::endmenu_Click() {

@@ -9,7 +9,8 @@
 namespace moq {
 
 // What both tool windows share: a fixed-size client area below the menu bar,
-// the menu commands END, 目次 and バージョン情報, F1 for help, and closing;
+// the menu commands END, 目次 and バージョン情報, F1 for help, F10 for the
+// menu bar, and closing;
 // it opens wholly on the screen (KeepOnScreen).
 // What these need from the program, the window asks for by signal.
 class ToolWindow : public QMainWindow {

@@ -4,30 +4,45 @@
 namespace moq {
 namespace {
 
-std::string oneLine(const std::string& text) {
-    std::string line;
-    for (std::size_t from = 0;;) {
-        const std::size_t end = text.find("\r\n", from);
-        line.append(text, from, end == std::string::npos ? std::string::npos : end - from);
+void appendLines(std::string& spoken, const std::string& text) {
+    for (std::size_t from = 0; from <= text.size();) {
+        std::size_t end = text.find("\r\n", from);
         if (end == std::string::npos) {
-            return line;
+            end = text.size();
         }
-        line += ' ';
+        if (end > from) {
+            if (!spoken.empty()) {
+                spoken += ' ';
+            }
+            spoken.append(text, from, end - from);
+        }
         from = end + 2;
     }
 }
 
 } // namespace
 
-std::string conversionAnnouncement(const ConversionOutcome& outcome) {
+std::string conversionAnnouncement(const ConversionOutcome& outcome, const ResultBox& box) {
+    const bool wroteText1 = outcome.text1 && !outcome.text1->empty();
+    std::string spoken;
     if (outcome.resultText && !outcome.resultText->empty()) {
-        return *outcome.resultText;
+        spoken = *outcome.resultText;
+        if (wroteText1) {
+            appendLines(spoken, *outcome.text1); // the history, after its result
+        }
+        return spoken;
     }
     // Without a result, a history box written is the notice.
-    if (outcome.text1 && !outcome.text1->empty()) {
-        return oneLine(*outcome.text1);
+    if (wroteText1) {
+        appendLines(spoken, *outcome.text1);
+        return spoken;
     }
-    return {};
+    const std::string& shown = outcome.resultText ? *outcome.resultText : box.text;
+    return box.name + ' ' + spokenText(shown);
+}
+
+std::string spokenText(const std::string& text) {
+    return text.empty() ? std::string("空白") : text;
 }
 
 } // namespace moq

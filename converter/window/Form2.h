@@ -45,7 +45,8 @@ private:
     void buildHistory();
     void chainTabOrder();
     void setText1(const std::string& text);
-    void writeConversion(const ConversionOutcome& outcome, YearBox& resultBox);
+    void writeConversion(const ConversionOutcome& outcome, YearBox& resultBox,
+                         const AutoSizeLabel& heading);
 
     AutoSizeLabel* label3_ = nullptr;      // the heading 西暦
     AutoSizeLabel* label4_ = nullptr;      // the heading 年号

@@ -6,6 +6,7 @@
 #include "converter/window/Form2.h"
 #include "converter/window/YearBox.h"
 #include "converter/window/YearList.h"
+#include "widgets/AutoSizeLabel.h"
 #include "widgets/Notification.h"
 
 #include <QCheckBox>
@@ -39,7 +40,7 @@ void Form2::Command1_Click() {
             request.selectedYear = year;
         }
     }
-    writeConversion(convertYear(ConversionDirection::WesternToEra, request), *text3_);
+    writeConversion(convertYear(ConversionDirection::WesternToEra, request), *text3_, *label4_);
 }
 
 void Form2::Command2_Click() {
@@ -47,10 +48,12 @@ void Form2::Command2_Click() {
     if (const QListWidgetItem* item = list2_->item(list2_->listIndex())) {
         request.selectedYear = item->data(Qt::UserRole).toInt();
     }
-    writeConversion(convertYear(ConversionDirection::EraToWestern, request), *text2_);
+    writeConversion(convertYear(ConversionDirection::EraToWestern, request), *text2_, *label3_);
 }
 
-void Form2::writeConversion(const ConversionOutcome& outcome, YearBox& resultBox) {
+void Form2::writeConversion(const ConversionOutcome& outcome, YearBox& resultBox,
+                            const AutoSizeLabel& heading) {
+    const ResultBox before{heading.text().toStdString(), resultBox.text().toStdString()};
     if (outcome.text1) {
         if (outcome.text1->empty()) {
             text1_->clear();
@@ -68,7 +71,7 @@ void Form2::writeConversion(const ConversionOutcome& outcome, YearBox& resultBox
         resultBox.setText(QString::fromStdString(*outcome.resultText));
     }
     // The focus stays on the button; the result is said aloud.
-    notification_->announce(QString::fromStdString(conversionAnnouncement(outcome)));
+    notification_->announce(QString::fromStdString(conversionAnnouncement(outcome, before)));
 }
 
 } // namespace moq

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "converter/window/YearList.h"
 
+#include "converter/model/ConversionAnnouncement.h"
+
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 namespace moq {
@@ -12,12 +16,43 @@ YearList::YearList(const std::vector<YearListItem>& items, QWidget* parent) : QL
     for (const YearListItem& item : items) {
         auto* entry = new QListWidgetItem(QString::fromStdString(item.text), this);
         entry->setData(Qt::UserRole, item.itemData);
+        // A screen reader names an item by this role before its text, so
+        // the blank item is heard without being shown.
+        const std::string spoken = spokenText(item.text);
+        if (spoken != item.text) {
+            entry->setData(Qt::AccessibleTextRole, QString::fromStdString(spoken));
+        }
     }
 }
 
 int YearList::listIndex() const {
     const QModelIndexList rows = selectionModel()->selectedIndexes();
     return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void YearList::keyPressEvent(QKeyEvent* event) {
+    // Getting the focus makes the first item current but chooses nothing;
+    // the first Up or Down chooses that item rather than passing it by.
+    const bool arrow = event->key() == Qt::Key_Down || event->key() == Qt::Key_Up;
+    if (arrow && event->modifiers() == Qt::NoModifier && listIndex() == -1 &&
+        currentIndex().isValid()) {
+        const QModelIndex current = currentIndex();
+        selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect);
+        // The current row stays, so no focus moves for a screen reader to
+        // follow; tell it the item has the focus, as a move would.
+        if (QAccessible::isActive()) {
+            QAccessibleInterface* list = QAccessible::queryAccessibleInterface(this);
+            QAccessibleTableInterface* table = list ? list->tableInterface() : nullptr;
+            if (QAccessibleInterface* item = table ? table->cellAt(current.row(), 0) : nullptr) {
+                QAccessibleEvent focus(this, QAccessible::Focus);
+                focus.setChild(list->indexOfChild(item));
+                QAccessible::updateAccessibility(&focus);
+            }
+        }
+        event->accept();
+        return;
+    }
+    QListWidget::keyPressEvent(event);
 }
 
 void YearList::mousePressEvent(QMouseEvent* event) {

@@ -12,8 +12,10 @@ namespace moq {
 // A list box of fixed year items with one selectable item. `listClick` comes
 // once for every choice the user makes: each mouse press on an item, also on
 // the one already selected, and each keyboard move of the selection. Getting
-// the focus moves the current row without selecting and is no choice. Once an
-// item is selected, the user cannot clear the selection.
+// the focus moves the current row without selecting and is no choice; the
+// first Up or Down after it chooses the current row. Once an item is
+// selected, the user cannot clear the selection. An item without text is
+// named 空白 for a screen reader.
 class YearList : public QListWidget {
     Q_OBJECT
 
@@ -27,6 +29,7 @@ signals:
     void listClick();
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void selectionChanged(const QItemSelection& selected,
                           const QItemSelection& deselected) override;

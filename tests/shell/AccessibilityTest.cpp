@@ -205,13 +205,18 @@ TEST_F(ScreenReader, EveryControlOfBothWindowsExposesWhatItShowsAfterUse) {
     EXPECT_FALSE(probe.text3()->text().isEmpty());
 }
 
-TEST_F(ScreenReader, ListItemsAreReadAsTheyAreShown) {
+// The blank item of List2 (row 32) is read as 空白 and shown empty.
+TEST_F(ScreenReader, ListItemsAreReadAsTheyAreShownTheBlankOneAsBlank) {
     ConverterProbe probe(converter());
     for (QListWidget* list : {probe.list1(), probe.list2()}) {
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(list);
         ASSERT_EQ(iface->childCount(), list->count());
         for (int row = 0; row < list->count(); ++row) {
-            ASSERT_EQ(iface->child(row)->text(QAccessible::Name), list->item(row)->text())
+            const bool blank = list == probe.list2() && row == 32;
+            const QString shown = list->item(row)->text();
+            ASSERT_EQ(shown.isEmpty(), blank) << list->objectName().toStdString() << " row " << row;
+            ASSERT_EQ(iface->child(row)->text(QAccessible::Name),
+                      blank ? QStringLiteral("空白") : shown)
                 << list->objectName().toStdString() << " row " << row;
         }
     }

@@ -303,9 +303,10 @@ TEST(Form2Switch, ConverterComesBackFromTheCalendarAsItWasLeft) {
     const ConverterProbe probe(*form);
     // The first key only makes the first item current.
     QTest::keyClick(probe.list2(), Qt::Key_Down);
-    QTest::keyClick(probe.list2(), Qt::Key_End); // 昭和元年, at the bottom
-    QTest::keyClick(probe.list1(), Qt::Key_Down);
-    QTest::keyClick(probe.list1(), Qt::Key_PageDown); // a page down
+    QTest::keyClick(probe.list2(), Qt::Key_End);      // 昭和元年, at the bottom
+    QTest::keyClick(probe.list1(), Qt::Key_Down);     // 2020, the current item
+    QTest::keyClick(probe.list1(), Qt::Key_PageDown); // to the foot of the page
+    QTest::keyClick(probe.list1(), Qt::Key_PageDown); // and a page on
     QTest::mouseClick(probe.check1(), Qt::LeftButton);
     QTest::mouseClick(probe.command1(), Qt::LeftButton);
     QTest::keyClick(probe.text1(), Qt::Key_End, Qt::ControlModifier);

@@ -88,7 +88,7 @@ def in_order(expected, spoken):
     return at == len(expected)
 
 
-def keys(env, *names):
+def keys(env, *names, pause=1.0):
     """Presses each key. Alt is held a moment: pressed and released at once,
     Qt, which sends every key through the accessibility bus first, can miss
     it as the menu bar's key."""
@@ -99,13 +99,13 @@ def keys(env, *names):
             subprocess.run(["xdotool", "keyup", "alt"], env=env, check=True)
         else:
             subprocess.run(["xdotool", "key", name], env=env, check=True)
-        time.sleep(1.0)  # Orca has spoken before the next key
+        time.sleep(pause)  # Orca has spoken before the next key
 
 
-def step(speech, env, what, names, expected, once=(), never=(), seconds=10.0):
+def step(speech, env, what, names, expected, once=(), never=(), seconds=10.0, pause=1.0):
     """Presses `names` and waits until Orca has said `expected` in order."""
     speech.mark()
-    keys(env, *names)
+    keys(env, *names, pause=pause)
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline and not in_order(expected, speech.since_mark()):
         time.sleep(0.1)
@@ -118,6 +118,41 @@ def step(speech, env, what, names, expected, once=(), never=(), seconds=10.0):
     for word in never:
         check(not any(word in line for line in spoken), f"{what}: {word!r} said in {spoken}")
     return spoken
+
+
+def heard_in_the_converter(speech, env):
+    """The era list's first Down and its blank item, a conversion with its
+    history and one into an emptied box, and the help read line by line and
+    closed by Escape: from 西暦→年号, where a conversion leaves the focus."""
+    step(speech, env, "the first Down in 年号", ["shift+Tab", "Down"],
+         ["年号.", "List with 96 item.", "平成32年."], never=["平成31年"])
+    # On to 平成元年, the last 平成 year, a little faster than one a second.
+    step(speech, env, "down to 平成元年", ["Down"] * 31, ["平成元年."], pause=0.5, seconds=20.0)
+    step(speech, env, "the blank item", ["Down", "Down", "Up"],
+         ["空白.", "昭和63年.", "空白."])
+    step(speech, env, "昭和63年 again", ["Down"], ["昭和63年."])
+    step(speech, env, "履歴表示 checked", ["Tab", "Tab", "Tab", "space"],
+         ["履歴表示 チェックボックス not checked.", "checked"])
+    step(speech, env, "to 年号→西暦", ["Tab", "Tab", "Tab"], ["年号→西暦 プッシュボタン."])
+    # The result, then the history's lines in order; the empty line left out.
+    history = ("通知 1988 この年に生まれたあなたは 平成13年\u3000小学校卒業 平成16年\u3000中学校卒業 "
+               "平成19年\u3000高校卒業 平成23年\u3000大学卒業 早生まれの方は前年をご覧下さい。 "
+               "6・3・3・4で計算しています。")
+    step(speech, env, "a conversion with its history", ["space"], [history], once=[history])
+    step(speech, env, "the era box emptied", ["shift+Tab", "ctrl+a", "BackSpace", "Tab"],
+         ["Selection deleted.", "年号→西暦 プッシュボタン."])
+    step(speech, env, "a conversion into an empty box", ["space"], ["通知 西暦 空白."],
+         once=["通知 西暦 空白."])
+    # The help is a read-only text: its first line is said, not all of it.
+    step(speech, env, "the help", ["F1"],
+         ["MOQ ヘルプ.", "ヘルプ read only テキスト.", "MOQ ヘルプ 目次."], never=["起動すると"])
+    lines = step(speech, env, "the help line by line", ["Down", "Down", "Up"], [])
+    check(len(lines) == 3 and lines[0] == lines[2] and lines[0].startswith("MOQ は、")
+          and lines[1] != lines[0], f"the help line by line: one line a key in {lines}")
+    step(speech, env, "the links of the help", ["Tab", "Tab"],
+         ["カレンダー（MOQ-ポムリ-）", "selected", "月選択ボタン", "selected"], never=["通知"])
+    step(speech, env, "Escape in the help", ["Escape"],
+         ["MOQ-ザビロ- フレーム.", "年号→西暦 プッシュボタン."])
 
 
 def listen(moq, work):
@@ -188,10 +223,13 @@ def listen(moq, work):
              ["ザビロ.", "MOQ-ザビロ- フレーム.", "西暦.", "List with 95 item."])
         step(speech, env, "an empty year box", ["Tab"] * 5, ["西暦 テキスト."])
         step(speech, env, "back to the list", ["shift+Tab"] * 5, ["西暦.", "List with 95 item."])
+        # Entered with nothing chosen, the first Down chooses the first year.
+        step(speech, env, "the first Down in 西暦", ["Down"], ["2020."], never=["2019"])
         # The last Western year, 1926: one key, however slowly keys arrive.
         step(speech, env, "a year chosen", ["End", "Tab", "Tab"],
              ["1926.", "西暦→年号 プッシュボタン."])
         step(speech, env, "a conversion", ["space"], ["通知 昭和元年."], once=["通知 昭和元年."])
+        heard_in_the_converter(speech, env)
         step(speech, env, "ポムリ", ["alt", "Right", "Return"],
              ["ポムリ.", "MOQ-ポムリ- フレーム.", "1 プッシュボタン."], never=["通知"])
     finally:

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// What both tool windows share, on a window of its own: the menu bar, F1,
+// What both tool windows share, on a window of its own: the menu bar, F1, F10,
 // closing, and what it asks of the program by signal.
 #include "widgets/ToolWindow.h"
 #include "support/Events.h"
@@ -137,6 +137,26 @@ TEST_P(ToolWindowRequests, AsksForWhatOnlyTheProgramDoes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, ToolWindowRequests, ::testing::ValuesIn(kRequests), rowName);
+
+// F10, the desktop's key for the menu bar, opens its first menu ファイル from
+// any control, as a click on it would; Escape goes back to the menu bar.
+TEST_F(ToolWindowFixture, F10OpensTheFirstMenu) {
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->button->setFocus();
+    QMenuBar* bar = window->menuBar();
+    QMenu* filemenu = window->findChild<QMenu*>(QStringLiteral("filemenu"));
+    ASSERT_NE(filemenu, nullptr);
+    ASSERT_EQ(bar->activeAction(), nullptr);
+
+    QTest::keyClick(window->button, Qt::Key_F10);
+    EXPECT_EQ(bar->activeAction(), filemenu->menuAction());
+    EXPECT_TRUE(filemenu->isVisible());
+    EXPECT_EQ(window->switches, 0);
+
+    QTest::keyClick(filemenu, Qt::Key_Escape);
+    EXPECT_FALSE(filemenu->isVisible());
+}
 
 } // namespace
 } // namespace moq::test

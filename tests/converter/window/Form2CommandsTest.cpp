@@ -304,9 +304,35 @@ TEST_F(ConversionSpoken, WithoutAResultSaysTheNoticeOnOneLine) {
                                 "年号に変換したい場合は チェックボタンをOFFにして下さい。")});
 }
 
-TEST_F(ConversionSpoken, AnEmptyBoxEmptiesAndSaysNothing) {
+TEST_F(ConversionSpoken, WithTheHistorySaysTheResultThenTheHistoryLines) {
+    setHistory(true);
+    clickListRow(*list1(), 44); // 1976
     press(command1());
-    EXPECT_TRUE(heard.said().empty());
+    EXPECT_EQ(heard.said(), std::vector<QString>{QStringLiteral(
+                                "昭和51年 この年に生まれたあなたは 平成元年　小学校卒業 "
+                                "平成 4年　中学校卒業 平成 7年　高校卒業 平成11年　大学卒業 "
+                                "早生まれの方は前年をご覧下さい。 6・3・3・4で計算しています。")});
+}
+
+// Nothing chosen, or the year box emptied: the result box is emptied, and
+// heard so by the heading that names it.
+TEST_F(ConversionSpoken, NothingChosenSaysTheResultBoxIsBlank) {
+    press(command1());
+    press(command2());
+    EXPECT_EQ(heard.said(),
+              (std::vector<QString>{QStringLiteral("年号 空白"), QStringLiteral("西暦 空白")}));
+}
+
+TEST_F(ConversionSpoken, AnEmptiedBoxSaysTheResultBoxIsBlank) {
+    setHistory(true);
+    clickListRow(*list2(), 45); // 昭和51年
+    press(command2());
+    ASSERT_EQ(text2()->text(), QStringLiteral("1976"));
+    eraseAll(text3());
+    heard.clear();
+    press(command2());
+    ASSERT_TRUE(text2()->text().isEmpty());
+    EXPECT_EQ(heard.said(), std::vector<QString>{QStringLiteral("西暦 空白")});
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "converter/window/YearList.h"
 #include "support/Rows.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMenuBar>
 #include <QSignalSpy>
@@ -123,6 +124,67 @@ TEST_F(Form2Click, FocusAloneChoosesNothing) {
     EXPECT_TRUE(text2()->text().isEmpty());
     EXPECT_TRUE(text3()->text().isEmpty());
     EXPECT_EQ(text1()->toPlainText(), startUpNoticeShown());
+}
+
+// Entered by Tab (or at start) with nothing chosen, a list's first arrow
+// key chooses its first item, which getting the focus made current.
+struct FirstArrowCase {
+    const char* name;
+    const char* list;
+    Qt::Key key;
+    const char* box;   // the list's year box
+    const char* first; // the list's first item
+};
+
+class Form2FirstArrow : public Form2Click, public ::testing::WithParamInterface<FirstArrowCase> {};
+
+TEST_P(Form2FirstArrow, ChoosesTheFirstItemThenMovesOn) {
+    const FirstArrowCase& row = GetParam();
+    auto* list = child<QListWidget>(row.list);
+    auto* box = child<QLineEdit>(row.box);
+    command2()->setFocus(Qt::TabFocusReason);
+    list->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), list);
+    ASSERT_EQ(selectedRow(list), -1);
+    QTest::keyClick(list, row.key);
+    EXPECT_EQ(selectedRow(list), 0);
+    EXPECT_EQ(list->currentRow(), 0);
+    EXPECT_EQ(box->text(), QString::fromUtf8(row.first));
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(selectedRow(list), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, Form2FirstArrow,
+    ::testing::Values(FirstArrowCase{"WesternDown", "List1", Qt::Key_Down, "Text2", "2020"},
+                      FirstArrowCase{"WesternUp", "List1", Qt::Key_Up, "Text2", "2020"},
+                      FirstArrowCase{"EraDown", "List2", Qt::Key_Down, "Text3", "平成32年"}),
+    rowName);
+
+// The converter as it starts: List1 has the focus and nothing is chosen.
+TEST_F(Form2Click, FirstDownAtStartChooses2020) {
+    ASSERT_EQ(QApplication::focusWidget(), list1());
+    QTest::keyClick(list1(), Qt::Key_Down);
+    EXPECT_EQ(selectedRow(list1()), 0);
+    EXPECT_EQ(text2()->text(), QStringLiteral("2020"));
+}
+
+// Down from 平成元年 and Up from 昭和63年 land on the blank item, which a
+// screen reader hears as 空白 while the list and the box show nothing.
+TEST_F(Form2Click, BlankEraItemIsHeardAsBlankFromEitherSide) {
+    list2()->setFocus(Qt::TabFocusReason);
+    for (const auto& [from, key] : {std::pair(31, Qt::Key_Down), std::pair(33, Qt::Key_Up)}) {
+        clickListRow(*list2(), from);
+        QTest::keyClick(list2(), key);
+        ASSERT_EQ(list2()->currentRow(), 32);
+        EXPECT_TRUE(list2()->currentItem()->text().isEmpty());
+        EXPECT_TRUE(text3()->text().isEmpty());
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(list2());
+        QAccessibleInterface* item = iface->child(32);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->text(QAccessible::Name), QStringLiteral("空白"));
+        EXPECT_TRUE(item->state().selected);
+    }
 }
 
 struct BoxCase {
