@@ -4,10 +4,12 @@
 #include "widgets/CaptionFrame.h"
 #include "widgets/DayCell.h"
 #include "widgets/DescribedButton.h"
+#include "widgets/LineEditAccessible.h"
 #include "widgets/Notification.h"
 
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <QLineEdit>
 
 namespace moq {
 namespace {
@@ -134,6 +136,11 @@ QAccessibleInterface* ourRoles(const QString& /*className*/, QObject* object) {
     }
     if (auto* button = qobject_cast<DescribedButton*>(object)) {
         return new DescribedButtonAccessible(button);
+    }
+    // A spin box reads its own line edit, as Qt has it.
+    if (auto* edit = qobject_cast<QLineEdit*>(object);
+        edit && edit->objectName() != QLatin1String("qt_spinbox_lineedit")) {
+        return new LineEditAccessible(edit);
     }
     return nullptr;
 }

@@ -229,6 +229,17 @@ def listen(moq, work):
         step(speech, env, "a year chosen", ["End", "Tab", "Tab"],
              ["1926.", "西暦→年号 プッシュボタン."])
         step(speech, env, "a conversion", ["space"], ["通知 昭和元年."], once=["通知 昭和元年."])
+        # The year boxes spoken whole, and the caret moved in the result: a
+        # reader's request for a word there once froze the program for good.
+        step(speech, env, "the Western box, whole", ["Tab"] * 3,
+             ["西暦 テキスト.", "1926 selected."], never=["192 selected."])
+        step(speech, env, "the era box, whole", ["Tab"],
+             ["年号 テキスト.", "昭和元年 selected."], never=["昭和元 selected."])
+        step(speech, env, "Left, End, Ctrl+Left and Home in the era box",
+             ["Left", "End", "ctrl+Left", "Home"], ["Text unselected.", "昭"])
+        step(speech, env, "still answering", ["shift+Tab"], ["西暦 テキスト.", "1926 selected."])
+        check(processes[1].poll() is None, "the program has ended")
+        step(speech, env, "back to 西暦→年号", ["shift+Tab"] * 3, ["西暦→年号 プッシュボタン."])
         heard_in_the_converter(speech, env)
         step(speech, env, "ポムリ", ["alt", "Right", "Return"],
              ["ポムリ.", "MOQ-ポムリ- フレーム.", "1 プッシュボタン."], never=["通知"])

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 """Reads the real program as a screen reader does, from outside, through
 AT-SPI: the converter's names and labels, a conversion's result on focus,
-and every day cell's description at start-up and after each month button.
+every piece of the year boxes' texts, and every day cell's description at
+start-up and after each month button.
 
 Usage (on an X display, in a session bus of its own):
     dbus-run-session -- read_through_atspi.py PATH/TO/moq
@@ -140,6 +141,41 @@ def check_calendar(form1, today):
         check_month(calendar_parts(form1)[1], year, k, today, f"button {k}")
 
 
+BOUNDARIES = {
+    "char": pyatspi.TEXT_BOUNDARY_CHAR,
+    "word start": pyatspi.TEXT_BOUNDARY_WORD_START,
+    "word end": pyatspi.TEXT_BOUNDARY_WORD_END,
+    "sentence start": pyatspi.TEXT_BOUNDARY_SENTENCE_START,
+    "sentence end": pyatspi.TEXT_BOUNDARY_SENTENCE_END,
+    "line start": pyatspi.TEXT_BOUNDARY_LINE_START,
+    "line end": pyatspi.TEXT_BOUNDARY_LINE_END,
+}
+
+
+def check_every_piece(box, expected):
+    """getTextAtOffset answers at every offset and boundary, with the text
+    between the offsets it gives; a request unanswered within the bus's
+    time limit means the program is frozen, and ends the check."""
+    text = box.queryText()
+    for name, boundary in BOUNDARIES.items():
+        for offset in range(-1, len(expected) + 2):
+            asked = f"getTextAtOffset({offset}, {name}) of {expected!r}"
+            started = time.monotonic()
+            try:
+                piece, start, end = text.getTextAtOffset(offset, boundary)
+            except Exception as error:  # GLib's error for a call without an answer
+                check(False, f"{asked}: no answer after "
+                             f"{time.monotonic() - started:.1f} s ({error})")
+                return
+            if start == -1 and end == -1:
+                check(piece == "", f"{asked}: {piece!r} without offsets")
+                continue
+            check(0 <= start <= end <= len(expected) and piece == expected[start:end],
+                  f"{asked}: {piece!r} at {start}-{end}")
+            if 0 <= offset < len(expected):
+                check(start <= offset < end, f"{asked}: {piece!r} at {start}-{end}")
+
+
 def check_converter(app, form1):
     menu_item = next(a for a in descendants(form1)
                      if a.getRole() == pyatspi.ROLE_MENU_ITEM and a.name == "ザビロ")
@@ -176,6 +212,8 @@ def check_converter(app, form1):
     wait_for("the era box focused", lambda: text3.getState().contains(pyatspi.STATE_FOCUSED))
     focused = text3.queryText().getText(0, -1)
     check(focused == "昭和51年", f"the era box reads {focused!r} on focus")
+    check_every_piece(text3, "昭和51年")
+    check_every_piece(text2, "1976")
 
 
 def main():
