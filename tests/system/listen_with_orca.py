@@ -178,7 +178,7 @@ def listen(moq, work):
              ["カレンダー パネル.", "2026年12月.", "List with 31 item.", "20.",
               "2026年12月20日 日曜日 今日."])
         step(speech, env, "a holiday by the arrow keys", ["Right", "Right", "Right"],
-             ["21.", "2026年12月21日 月曜日.", "22.", "23.", "2026年12月23日 水曜日 祝日."])
+             ["21.", "2026年12月21日 月曜日.", "22.", "23.", "2026年12月23日 水曜日 祝日 天皇誕生日."])
         step(speech, env, "leaving the grid", ["Tab"],
              ["月選択 パネル.", "1 プッシュボタン.", "2027年1月."])
         step(speech, env, "a month button", ["space"],

@@ -21,24 +21,28 @@ import pyatspi
 from checks import check, failures, wait_for
 
 WEEKDAYS = ["月曜日", "火曜日", "水曜日", "木曜日", "金曜日", "土曜日", "日曜日"]
-FIXED_HOLIDAYS = {(1, 1), (2, 11), (3, 20), (4, 29), (5, 3), (5, 4), (5, 5), (7, 20),
-                  (9, 15), (9, 23), (11, 3), (11, 23), (12, 23)}
-SECOND_MONDAY_MONTHS = {1, 10}
+FIXED_HOLIDAYS = {(1, 1): "元旦", (2, 11): "建国記念日", (3, 20): "春分の日",
+                  (4, 29): "みどりの日", (5, 3): "憲法記念日", (5, 4): "国民の休日",
+                  (5, 5): "こどもの日", (7, 20): "海の日", (9, 15): "敬老の日",
+                  (9, 23): "秋分の日", (11, 3): "文化の日", (11, 23): "勤労感謝の日",
+                  (12, 23): "天皇誕生日"}
+SECOND_MONDAY_HOLIDAYS = {1: "成人の日", 10: "体育の日"}
 
 
 def holidays(year, month):
-    """The days of the month a screen reader must hear as holidays."""
-    days = {d for (m, d) in FIXED_HOLIDAYS if m == month}
+    """The days of the month a screen reader must hear as holidays, with
+    the name it hears for each."""
+    days = {d: name for (m, d), name in FIXED_HOLIDAYS.items() if m == month}
     for day in sorted(days):
         if datetime.date(year, month, day).weekday() == 6:
             substitute = day + 1
             while substitute in days:
                 substitute += 1
-            days.add(substitute)
-    if month in SECOND_MONDAY_MONTHS:
+            days[substitute] = "振替休日"
+    if month in SECOND_MONDAY_HOLIDAYS:
         first_monday = next(d for d in range(1, 8)
                             if datetime.date(year, month, d).weekday() == 0)
-        days.add(first_monday + 7)
+        days[first_monday + 7] = SECOND_MONDAY_HOLIDAYS[month]
     return days
 
 
@@ -60,7 +64,7 @@ def expected_cells(year, month, today):
         if date == today:
             words.append("今日")
         if day in red:
-            words.append("祝日")
+            words += ["祝日", red[day]]
         cells.append((str(day), " ".join(words)))
     return cells
 

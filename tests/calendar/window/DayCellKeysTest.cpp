@@ -85,7 +85,7 @@ const KeysCase kKeys[] = {
     {"RightThriceToTheHoliday",
      {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right},
      "23",
-     "2026年12月23日 水曜日 祝日"},
+     "2026年12月23日 水曜日 祝日 天皇誕生日"},
     {"LeftToSaturday", {Qt::Key_Left}, "19", "2026年12月19日 土曜日"},
     {"UpAWeek", {Qt::Key_Up}, "13", "2026年12月13日 日曜日"},
     {"DownAWeek", {Qt::Key_Down}, "27", "2026年12月27日 日曜日"},
@@ -128,7 +128,7 @@ TEST_F(DayGridKeys, AnotherMonthIsEnteredOnItsFirstAndTodaysMonthOnToday) {
     tick(form->revealTimer());
     press(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), cell(6));
-    EXPECT_EQ(focusedDescription(), QStringLiteral("2027年1月1日 金曜日 祝日"));
+    EXPECT_EQ(focusedDescription(), QStringLiteral("2027年1月1日 金曜日 祝日 元旦"));
 
     press(Qt::Key_Tab);
     button(12)->setFocus(Qt::TabFocusReason);
