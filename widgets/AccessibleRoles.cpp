@@ -82,10 +82,11 @@ public:
     }
 };
 
+// What a notification says: each of its children, named by its text.
 class NotificationAccessible : public QAccessibleWidget {
 public:
-    explicit NotificationAccessible(Notification* note)
-        : QAccessibleWidget(note, QAccessible::Notification) {}
+    explicit NotificationAccessible(QWidget* said)
+        : QAccessibleWidget(said, QAccessible::Notification) {}
 };
 
 class DescribedButtonAccessible : public QAccessibleWidget {
@@ -129,8 +130,9 @@ QAccessibleInterface* ourRoles(const QString& /*className*/, QObject* object) {
     if (auto* cell = qobject_cast<DayCell*>(object)) {
         return new DayCellAccessible(cell);
     }
-    if (auto* note = qobject_cast<Notification*>(object)) {
-        return new NotificationAccessible(note);
+    if (auto* said = qobject_cast<QWidget*>(object);
+        said && qobject_cast<Notification*>(said->parentWidget())) {
+        return new NotificationAccessible(said);
     }
     if (auto* button = qobject_cast<DescribedButton*>(object)) {
         return new DescribedButtonAccessible(button);
