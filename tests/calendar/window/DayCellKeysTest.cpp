@@ -138,6 +138,32 @@ TEST_F(DayGridKeys, AnotherMonthIsEnteredOnItsFirstAndTodaysMonthOnToday) {
     EXPECT_EQ(QApplication::focusWidget(), cell(22)); // the cell left was another month's
 }
 
+// A screen reader puts the focus on a day as the arrow keys would, and the
+// grid's tab stop follows it; an empty cell is no day to go to.
+TEST_F(DayGridKeys, AScreenReaderCanPutTheFocusOnAnyDay) {
+    for (int i : {25, 3, 33}) { // the 23rd, the 1st, the 31st; none the tab stop
+        SCOPED_TRACE(i);
+        QAccessibleActionInterface* actions =
+            QAccessible::queryAccessibleInterface(cell(i))->actionInterface();
+        ASSERT_NE(actions, nullptr);
+        EXPECT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::setFocusAction()));
+        actions->doAction(QAccessibleActionInterface::setFocusAction());
+        EXPECT_EQ(QApplication::focusWidget(), cell(i));
+        EXPECT_TRUE(QAccessible::queryAccessibleInterface(cell(i))->state().focused);
+        press(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), button(1));
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), cell(i));
+        press(Qt::Key_Tab);
+    }
+    QAccessibleInterface* empty = QAccessible::queryAccessibleInterface(cell(1));
+    ASSERT_NE(empty->actionInterface(), nullptr);
+    EXPECT_FALSE(empty->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::setFocusAction()));
+    empty->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+    EXPECT_EQ(QApplication::focusWidget(), button(1));
+}
+
 TEST_F(DayGridKeys, AClickOnACellTakesNoFocus) {
     QTest::mouseClick(cell(22), Qt::LeftButton);
     QTest::mouseClick(cell(10), Qt::LeftButton);
