@@ -69,6 +69,29 @@ TEST_F(DayGridKeys, TabFromTheExitButtonEntersTheGridAndTabLeavesItForButtonOne)
     EXPECT_EQ(QApplication::focusWidget(), exitButton());
 }
 
+// The whole cycle, by the keys: the month buttons in order, 終了, the
+// grid's one stop (today), and round to button 1; Shift+Tab the same back.
+TEST_F(DayGridKeys, TabWalksTheWholeWindowInTheDesignedOrderBothWays) {
+    QStringList cycle;
+    for (int k = 1; k <= 12; ++k) {
+        cycle << QStringLiteral("cmdMonth_%1").arg(k);
+    }
+    cycle << QStringLiteral("Command1") << QStringLiteral("LabelDate2_22");
+    const auto focusName = [] {
+        const QWidget* focus = QApplication::focusWidget();
+        return focus ? focus->objectName() : QStringLiteral("(none)");
+    };
+    ASSERT_EQ(focusName(), cycle.front());
+    for (qsizetype k = 1; k <= cycle.size(); ++k) {
+        press(Qt::Key_Tab);
+        EXPECT_EQ(focusName(), cycle.at(k % cycle.size())) << "Tab " << k;
+    }
+    for (qsizetype k = cycle.size() - 1; k >= 0; --k) {
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(focusName(), cycle.at(k)) << "Shift+Tab to " << k;
+    }
+}
+
 struct KeysCase {
     const char* name;
     std::vector<int> keys;
