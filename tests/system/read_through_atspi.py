@@ -144,6 +144,52 @@ def check_calendar(form1, today):
         check_month(calendar_parts(form1)[1], year, k, today, f"button {k}")
 
 
+def events_of_press(button, seconds=2.0):
+    """The events the program sends for one press of `button`, through the
+    reveal of the calendar frame a second later."""
+    from gi.repository import GLib
+    heard = []
+
+    def listen(event):
+        heard.append((event.type, event.source, event.detail1, event.any_data))
+    pyatspi.Registry.registerEventListener(listen, "object")
+    try:
+        press(button)
+        context = GLib.MainContext.default()
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            if not context.iteration(False):
+                time.sleep(0.01)
+    finally:
+        pyatspi.Registry.deregisterEventListener(listen, "object")
+    return heard
+
+
+def check_press_events(form1, button, where):
+    """A press tells of what changed: no day is renamed or described anew
+    to the text it had, and hiding the calendar frame is told for the frame
+    alone, not for everything in it."""
+    _, cells, _ = calendar_parts(form1)
+    before = {cell.path: (cell.name, cell.description) for cell in cells}
+    heard = events_of_press(button)
+    counts = {}
+    for kind, source, detail, _ in heard:
+        counts[kind] = counts.get(kind, 0) + 1
+        role = source.getRole()
+        if role == pyatspi.ROLE_LIST_ITEM and kind.startswith("object:property-change:"):
+            # Qt sends the object, not the text: the text now is the new one.
+            name, description = before.get(source.path, ("", ""))
+            if kind.endswith("accessible-name"):
+                old, now = name, source.name
+            else:
+                old, now = description, source.description
+            check(now != old, f"{where}: {kind} of a day to the same {now!r}")
+        if kind == "object:state-changed:showing" and not detail:
+            check(role in (pyatspi.ROLE_PANEL, pyatspi.ROLE_NOTIFICATION),
+                  f"{where}: told hidden one by one, {source.name!r} ({source.getRoleName()})")
+    print(f"{where}: {len(heard)} events {counts}", flush=True)
+
+
 def check_converter(app, form1):
     menu_item = next(a for a in descendants(form1)
                      if a.getRole() == pyatspi.ROLE_MENU_ITEM and a.name == "ザビロ")
@@ -191,6 +237,9 @@ def main():
         form1 = window(app, "MOQ-ポムリ-")
         today = datetime.date.today()
         check_calendar(form1, today)
+        _, _, buttons = calendar_parts(form1)
+        check_press_events(form1, buttons[str(today.month)], "the month shown, again")
+        check_press_events(form1, buttons[str(today.month % 12 + 1)], "the next month")
         if datetime.date.today() != today:
             print("the date changed during the run; run again")
             return 1
