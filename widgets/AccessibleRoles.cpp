@@ -79,15 +79,40 @@ public:
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
         // Any day can take the focus by the arrow keys, not only the tab stop.
-        s.focusable = !static_cast<DayCell*>(widget())->text().isEmpty();
+        s.focusable = holdsADay();
         return s;
     }
+
+    // Qt offers the focus only where the focus policy lets Tab go: here
+    // only on the grid's tab stop. A screen reader may put it on any day,
+    // as the arrow keys do.
+    QStringList actionNames() const override {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (holdsADay() && widget()->isEnabled() && !names.contains(setFocusAction())) {
+            names.prepend(setFocusAction());
+        }
+        return names;
+    }
+
+    void doAction(const QString& name) override {
+        if (name == setFocusAction()) {
+            if (holdsADay() && widget()->isEnabled()) {
+                widget()->setFocus(Qt::OtherFocusReason);
+            }
+            return;
+        }
+        QAccessibleWidget::doAction(name);
+    }
+
+private:
+    bool holdsADay() const { return !static_cast<DayCell*>(widget())->text().isEmpty(); }
 };
 
+// What a notification says: each of its children, named by its text.
 class NotificationAccessible : public QAccessibleWidget {
 public:
-    explicit NotificationAccessible(Notification* note)
-        : QAccessibleWidget(note, QAccessible::Notification) {}
+    explicit NotificationAccessible(QWidget* said)
+        : QAccessibleWidget(said, QAccessible::Notification) {}
 };
 
 class DescribedButtonAccessible : public QAccessibleWidget {
@@ -131,8 +156,9 @@ QAccessibleInterface* ourRoles(const QString& /*className*/, QObject* object) {
     if (auto* cell = qobject_cast<DayCell*>(object)) {
         return new DayCellAccessible(cell);
     }
-    if (auto* note = qobject_cast<Notification*>(object)) {
-        return new NotificationAccessible(note);
+    if (auto* said = qobject_cast<QWidget*>(object);
+        said && qobject_cast<Notification*>(said->parentWidget())) {
+        return new NotificationAccessible(said);
     }
     if (auto* button = qobject_cast<DescribedButton*>(object)) {
         return new DescribedButtonAccessible(button);

@@ -4,6 +4,7 @@
 #include "widgets/AccessibleRoles.h"
 #include "widgets/DesignedLook.h"
 #include "widgets/Fonts.h"
+#include "widgets/QuietHides.h"
 #include "widgets/Translations.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@ void setUpApplication(QApplication& app) {
     // designed backgrounds.
     installDesignedPalette();
     installAccessibleRoles();
+    installQuietHides();
     QApplication::setApplicationName(QStringLiteral("MOQ"));
     QGuiApplication::setDesktopFileName(QStringLiteral("moq"));
     QApplication::setFont(designFont(9));

@@ -2,15 +2,22 @@
 #include "widgets/Notification.h"
 
 #include <QEvent>
+#include <QTimer>
 
 namespace moq {
+namespace {
+
+void makeUnseen(QWidget* widget) {
+    widget->setGeometry(0, 0, 1, 1);
+    widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+    widget->setFocusPolicy(Qt::NoFocus);
+}
+
+} // namespace
 
 Notification::Notification(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("notification"));
-    setGeometry(0, 0, 1, 1);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::NoFocus);
-    hide();
+    makeUnseen(this);
     window()->installEventFilter(this);
 }
 
@@ -18,15 +25,28 @@ void Notification::announce(const QString& text) {
     if (text.isEmpty()) {
         return;
     }
+    auto* said = new QWidget(this);
+    said->setObjectName(QStringLiteral("announcement"));
+    makeUnseen(said);
     // The name first, so the reader finds it when the showing is announced.
-    setAccessibleName(text);
-    hide();
-    show();
+    said->setAccessibleName(text);
+    auto* hideTimer = new QTimer(said);
+    hideTimer->setObjectName(QStringLiteral("hideTimer"));
+    hideTimer->setSingleShot(true);
+    hideTimer->setInterval(kShownFor);
+    connect(hideTimer, &QTimer::timeout, said, [said] {
+        said->hide();
+        QTimer::singleShot(kKeptFor, said, &QObject::deleteLater);
+    });
+    said->show();
+    hideTimer->start();
 }
 
 bool Notification::eventFilter(QObject* watched, QEvent* event) {
     if (watched == window() && event->type() == QEvent::Hide) {
-        hide();
+        for (QWidget* said : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            delete said;
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

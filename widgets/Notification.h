@@ -3,16 +3,32 @@
 
 #include <QWidget>
 
+#include <chrono>
+
 namespace moq {
 
-// Says a text once through a screen reader without moving the focus: an
-// unpainted 1 × 1 child that shows itself anew with the text as its name,
-// which a screen reader reads as a notification. It hides with its window,
+// Says texts through a screen reader without moving the focus. Each text has
+// an unpainted 1 × 1 child of its own, which shows itself with the text as
+// its name and is read as a notification. A screen reader reads the name
+// only when it comes to the event, and it takes a later event of the same
+// object for a repeat: so one object for every text would be read with a
+// newer text, twice, or not at all by a reader that falls behind. A child
+// hides once a reader has had time to read it, so that nothing old is read
+// as a line of the window, and every child goes with the window's hiding,
 // so showing the window again says nothing old.
 class Notification : public QWidget {
     Q_OBJECT
 
 public:
+    // Orca 43 reads a text when it comes to the event, on a busy machine up
+    // to about 3 s later, and reads it as well when it is hidden by then:
+    // only the name must still be there. Shown for a moment, for readers
+    // that look at what is showing; hidden before a user who heard it can
+    // review the window.
+    static constexpr std::chrono::milliseconds kShownFor{1000};
+    // Kept hidden a while longer for a reader far behind.
+    static constexpr std::chrono::milliseconds kKeptFor{30000};
+
     explicit Notification(QWidget* parent);
 
     void announce(const QString& text);

@@ -22,6 +22,8 @@ ToolWindow::ToolWindow(const Design& design, std::function<void()> switchMenuCli
     // Set on the window, not the application: a desktop theme replaces the
     // application's font after start-up.
     setFont(designFont(9));
+    // Qt names a minimised window by its icon text: it follows the title.
+    connect(this, &QWidget::windowTitleChanged, this, &QWidget::setWindowIconText);
     setWindowTitle(design.caption);
     buildMenuBar(design, std::move(switchMenuClick));
 

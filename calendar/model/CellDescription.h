@@ -9,11 +9,15 @@
 namespace moq {
 
 // What a day cell tells a screen reader beyond the number it shows: the full
-// date and the weekday of its column, then "今日" on today's cell and "祝日"
-// on a cell a holiday rule left red, all joined by one ASCII space, e.g.
-// "2000年2月11日 金曜日 祝日" or "2000年2月19日 土曜日 今日". Both words come
-// from the cell's own records, as its colours do. `shownMonth` is the month
-// the grid holds (its day is ignored); an empty cell tells nothing.
-std::string dayCellDescription(const CivilDate& shownMonth, CellIndex i, const GridCell& cell);
+// date and the weekday of its column, then "今日" on today's cell and, on a
+// cell a holiday rule left red, "祝日" and the holiday's name, all joined by
+// one ASCII space, e.g. "2000年2月11日 金曜日 祝日 建国記念日" or
+// "2000年2月19日 土曜日 今日". The words come from the cell's own records, as
+// its colours do; the name from `holidayCaption` (Label8), which names every
+// holiday of the month but the substitute Mondays: those are "振替休日".
+// `shownMonth` is the month the grid holds (its day is ignored); an empty
+// cell tells nothing.
+std::string dayCellDescription(const CivilDate& shownMonth, CellIndex i, const GridCell& cell,
+                               const std::string& holidayCaption);
 
 } // namespace moq

@@ -56,14 +56,15 @@ CellIndex CellLabels::indexOf(const QWidget* widget) const {
     return 0;
 }
 
-void CellLabels::show(const MonthGrid& grid, const CivilDate& shownMonth) {
+void CellLabels::show(const MonthGrid& grid, const CivilDate& shownMonth,
+                      const std::string& holidayCaption) {
     for (CellIndex i = 1; i <= kCellCount; ++i) {
         if (!written_ || !(grid.cell(i) == shown_.cell(i))) {
             paint(label(i), grid.cell(i));
         }
         // The same cells may show another year's month.
         const QString description =
-            QString::fromStdString(dayCellDescription(shownMonth, i, grid.cell(i)));
+            QString::fromStdString(dayCellDescription(shownMonth, i, grid.cell(i), holidayCaption));
         if (label(i)->accessibleDescription() != description) {
             label(i)->setAccessibleDescription(description);
         }

@@ -5,6 +5,7 @@
 #include "calendar/model/MonthGrid.h"
 
 #include <array>
+#include <string>
 
 class QWidget;
 
@@ -26,8 +27,10 @@ public:
     // The cell holding `widget`, 0 for none.
     CellIndex indexOf(const QWidget* widget) const;
 
-    // `shownMonth`: the month the grid holds.
-    void show(const MonthGrid& grid, const CivilDate& shownMonth);
+    // `shownMonth`: the month the grid holds; `holidayCaption` names its
+    // holidays.
+    void show(const MonthGrid& grid, const CivilDate& shownMonth,
+              const std::string& holidayCaption);
 
 private:
     DayList* list_;                             // holds the 37 labels

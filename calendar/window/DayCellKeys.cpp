@@ -38,7 +38,12 @@ void Form1::connectDayCells() {
         connect(cell, &DayCell::focused, this, [this, i] { dayCellFocused(i); });
         connect(cell, &DayCell::moveKey, this, [this, i](int key) { dayCellKey(i, key); });
     }
-    // The grid's stop lies between 終了 and the first month button.
+    // The grid's stop lies between 終了 and the first month button. Qt
+    // chains only widgets that take the focus, so every cell does so here;
+    // placeGridTabStop leaves it to one.
+    for (CellIndex i = 1; i <= kCellCount; ++i) {
+        cells_->label(i)->setFocusPolicy(Qt::TabFocus);
+    }
     QWidget::setTabOrder(command1_, cells_->label(1));
     for (CellIndex i = 1; i < kCellCount; ++i) {
         QWidget::setTabOrder(cells_->label(i), cells_->label(static_cast<CellIndex>(i + 1)));

@@ -78,7 +78,7 @@ void Form1::Form_Load() {
 
 void Form1::showPage() {
     labelDate1_->setCaption(QString::fromStdString(page_.title));
-    cells_->show(page_.grid, page_.first);
+    cells_->show(page_.grid, page_.first, page_.holidayCaption);
     label8_->setCaption(QString::fromStdString(page_.holidayCaption));
     placeGridTabStop();
 }

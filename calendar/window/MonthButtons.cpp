@@ -17,15 +17,18 @@ void Form1::cmdMonth_Click(int Index) {
     if (!button) {
         return;
     }
-    hideCalendarFrame();
-    enableRevealTimer();
-
     // A caption that is no month (0 when no number) changes nothing.
     const int m = button->text().toInt();
     showButtonMonth(page_, clock_.now().date, m);
-    showPage();
-    // The grid is hidden until the reveal and the focus stays here: said aloud.
+    // The grid is hidden until the reveal and the focus stays here: said
+    // aloud, and before the widgets change, so that a screen reader comes
+    // to it ahead of the rebuild's many changes. Nothing is painted within
+    // the handler: the order is not seen.
     notification_->announce(QString::fromStdString(monthShownAnnouncement(page_)));
+
+    hideCalendarFrame();
+    enableRevealTimer();
+    showPage();
 }
 
 } // namespace moq

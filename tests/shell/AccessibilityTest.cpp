@@ -295,8 +295,8 @@ protected:
 // name, the date goes to the description, and empty cells say nothing.
 TEST_F(DayCells, StartUpDescribesTodayAndTheHolidays) {
     EXPECT_EQ(heard(6, QAccessible::Name), QStringLiteral("5"));
-    EXPECT_EQ(heard(6), QStringLiteral("2000年5月5日 金曜日 今日 祝日"));
-    EXPECT_EQ(heard(4), QStringLiteral("2000年5月3日 水曜日 祝日"));
+    EXPECT_EQ(heard(6), QStringLiteral("2000年5月5日 金曜日 今日 祝日 こどもの日"));
+    EXPECT_EQ(heard(4), QStringLiteral("2000年5月3日 水曜日 祝日 憲法記念日"));
     EXPECT_EQ(heard(7), QStringLiteral("2000年5月6日 土曜日"));
     EXPECT_EQ(heard(8), QStringLiteral("2000年5月7日 日曜日"));
     for (int empty : {1, 33, 37}) {
@@ -322,14 +322,14 @@ TEST_F(DayCells, MonthButtonsDescribeTheMonthShown) {
         {11,
          {2000, 5, 5},
          "2000年11月",
-         {{6, "2000年11月3日 金曜日 祝日"},
-          {26, "2000年11月23日 木曜日 祝日"},
+         {{6, "2000年11月3日 金曜日 祝日 文化の日"},
+          {26, "2000年11月23日 木曜日 祝日 勤労感謝の日"},
           {7, "2000年11月4日 土曜日"}}},
         // A Saturday holiday, and no substitute after it.
         {12,
          {2000, 5, 5},
          "2000年12月",
-         {{28, "2000年12月23日 土曜日 祝日"},
+         {{28, "2000年12月23日 土曜日 祝日 天皇誕生日"},
           {29, "2000年12月24日 日曜日"},
           {30, "2000年12月25日 月曜日"}}},
         // An earlier month is next year's: 11 February 2001 is a Sunday and
@@ -337,20 +337,20 @@ TEST_F(DayCells, MonthButtonsDescribeTheMonthShown) {
         {2,
          {2000, 5, 5},
          "2001年2月",
-         {{15, "2001年2月11日 日曜日 祝日"},
-          {16, "2001年2月12日 月曜日 祝日"},
+         {{15, "2001年2月11日 日曜日 祝日 建国記念日"},
+          {16, "2001年2月12日 月曜日 祝日 振替休日"},
           {13, "2001年2月9日 金曜日"},
           {4, ""}}},
         // The 1st on a Tuesday: the second Monday is cell 16, cell 9 is black.
         {10,
          {2002, 3, 1},
          "2002年10月",
-         {{9, "2002年10月7日 月曜日"}, {16, "2002年10月14日 月曜日 祝日"}}},
+         {{9, "2002年10月7日 月曜日"}, {16, "2002年10月14日 月曜日 祝日 体育の日"}}},
         // Today's month again: today's cell says so.
         {5,
          {2000, 5, 5},
          "2000年5月5日",
-         {{6, "2000年5月5日 金曜日 今日 祝日"}, {16, "2000年5月15日 月曜日"}}},
+         {{6, "2000年5月5日 金曜日 今日 祝日 こどもの日"}, {16, "2000年5月15日 月曜日"}}},
     };
     for (const Page& page : pages) {
         SCOPED_TRACE(page.title);

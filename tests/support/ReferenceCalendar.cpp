@@ -95,7 +95,7 @@ std::string MonthView::descriptionOf(int cell, int todayDay) const {
         text += " 今日";
     }
     if (holidayCells.contains(cell)) {
-        text += " 祝日";
+        text += " 祝日 " + holidayNames.at(cell);
     }
     return text;
 }
@@ -121,6 +121,7 @@ MonthView monthView(int year, int month) {
         }
         entries.push_back({h.day, h.name});
         view.holidayCells.insert(view.cellOf(h.day));
+        view.holidayNames[view.cellOf(h.day)] = h.name;
         if (weekday(year, month, h.day) == kSunday) {
             // The next day that is no holiday itself is taken off instead.
             int substitute = h.day + 1;
@@ -128,6 +129,7 @@ MonthView monthView(int year, int month) {
                 ++substitute;
             }
             view.holidayCells.insert(view.cellOf(substitute));
+            view.holidayNames[view.cellOf(substitute)] = "振替休日";
         }
     }
     for (const MondayHoliday& h : kMondayHolidays) {
@@ -141,6 +143,7 @@ MonthView monthView(int year, int month) {
         const int secondMonday = firstMonday + 7;
         entries.push_back({secondMonday, h.name});
         view.holidayCells.insert(view.cellOf(secondMonday));
+        view.holidayNames[view.cellOf(secondMonday)] = h.name;
         if (view.cellOf(secondMonday) != 9) {
             view.blackCells.insert(9);
         }

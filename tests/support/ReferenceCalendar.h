@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -23,16 +24,17 @@ struct MonthView {
     int days = 0;
     std::set<int> redCells;     // Sundays, holidays and substitute days
     std::set<int> holidayCells; // holidays and substitute days, Sundays among them or not
-    std::set<int> blackCells;   // cell 9 when the second Monday lies in cell 16
+    std::map<int, std::string> holidayNames; // of each holiday cell: "振替休日" for a substitute
+    std::set<int> blackCells;                // cell 9 when the second Monday lies in cell 16
     std::string holidayCaption;
     bool captionOnStartUp = true; // false: the start-up pass leaves the caption
 
     int cellOf(int day) const { return firstCell + day - 1; }
     // "" for a cell outside the month's days.
     std::string captionOf(int cell) const;
-    // What a screen reader hears beyond the number: "2000年2月11日 金曜日 祝日",
-    // with "今日" before "祝日" on `todayDay`'s cell (0: none); "" outside the
-    // month's days.
+    // What a screen reader hears beyond the number:
+    // "2000年2月11日 金曜日 祝日 建国記念日", with "今日" before "祝日" on
+    // `todayDay`'s cell (0: none); "" outside the month's days.
     std::string descriptionOf(int cell, int todayDay) const;
 };
 

@@ -155,6 +155,24 @@ def heard_in_the_converter(speech, env):
          ["MOQ-ザビロ- フレーム.", "年号→西暦 プッシュボタン."])
 
 
+def notifications_showing():
+    """The names of the program's notifications that still show, which a
+    flat review would read as lines of the window."""
+    import pyatspi  # only once Orca runs: the bus then has a screen reader
+
+    def walk(acc):
+        for child in acc:
+            if child is None:
+                continue
+            if (child.getRole() == pyatspi.ROLE_NOTIFICATION
+                    and child.getState().contains(pyatspi.STATE_SHOWING)):
+                yield child.name
+            yield from walk(child)
+
+    return [name for app in pyatspi.Registry.getDesktop(0)
+            if app is not None and app.name == "MOQ" for name in walk(app)]
+
+
 def listen(moq, work):
     home = os.path.join(work, "home")
     runtime = os.path.join(work, "runtime")
@@ -213,12 +231,23 @@ def listen(moq, work):
              ["カレンダー パネル.", "2026年12月.", "List with 31 item.", "20.",
               "2026年12月20日 日曜日 今日."])
         step(speech, env, "a holiday by the arrow keys", ["Right", "Right", "Right"],
-             ["21.", "2026年12月21日 月曜日.", "22.", "23.", "2026年12月23日 水曜日 祝日."])
+             ["21.", "2026年12月21日 月曜日.", "22.", "23.", "2026年12月23日 水曜日 祝日 天皇誕生日."])
         step(speech, env, "leaving the grid", ["Tab"],
              ["月選択 パネル.", "1 プッシュボタン.", "2027年1月."])
         step(speech, env, "a month button", ["space"],
              ["通知 2027年1月 1日 元旦 11日 成人の日."],
              once=["通知 2027年1月 1日 元旦 11日 成人の日."])
+        # Each press is said once, by its own text, however soon the next
+        # one comes; and once said, it is no line of the window to review.
+        step(speech, env, "the next month buttons", ["Tab", "space", "Tab", "space"],
+             ["2 プッシュボタン.", "通知 2027年2月 11日 建国記念日.",
+              "3 プッシュボタン.", "通知 2027年3月 20日 春分の日."],
+             once=["通知 2027年2月 11日 建国記念日.", "通知 2027年3月 20日 春分の日."])
+        time.sleep(1.5)
+        showing = notifications_showing()
+        check(not showing, f"notifications still showing after they were said: {showing}")
+        step(speech, env, "back to button 1", ["shift+Tab", "shift+Tab"],
+             ["2 プッシュボタン.", "1 プッシュボタン."], never=["通知"])
         step(speech, env, "ザビロ", ["alt", "Right", "Return"],
              ["ザビロ.", "MOQ-ザビロ- フレーム.", "西暦.", "List with 95 item."])
         step(speech, env, "an empty year box", ["Tab"] * 5, ["西暦 テキスト."])

@@ -22,24 +22,28 @@ import pyatspi
 from checks import check, failures, wait_for
 
 WEEKDAYS = ["月曜日", "火曜日", "水曜日", "木曜日", "金曜日", "土曜日", "日曜日"]
-FIXED_HOLIDAYS = {(1, 1), (2, 11), (3, 20), (4, 29), (5, 3), (5, 4), (5, 5), (7, 20),
-                  (9, 15), (9, 23), (11, 3), (11, 23), (12, 23)}
-SECOND_MONDAY_MONTHS = {1, 10}
+FIXED_HOLIDAYS = {(1, 1): "元旦", (2, 11): "建国記念日", (3, 20): "春分の日",
+                  (4, 29): "みどりの日", (5, 3): "憲法記念日", (5, 4): "国民の休日",
+                  (5, 5): "こどもの日", (7, 20): "海の日", (9, 15): "敬老の日",
+                  (9, 23): "秋分の日", (11, 3): "文化の日", (11, 23): "勤労感謝の日",
+                  (12, 23): "天皇誕生日"}
+SECOND_MONDAY_HOLIDAYS = {1: "成人の日", 10: "体育の日"}
 
 
 def holidays(year, month):
-    """The days of the month a screen reader must hear as holidays."""
-    days = {d for (m, d) in FIXED_HOLIDAYS if m == month}
+    """The days of the month a screen reader must hear as holidays, with
+    the name it hears for each."""
+    days = {d: name for (m, d), name in FIXED_HOLIDAYS.items() if m == month}
     for day in sorted(days):
         if datetime.date(year, month, day).weekday() == 6:
             substitute = day + 1
             while substitute in days:
                 substitute += 1
-            days.add(substitute)
-    if month in SECOND_MONDAY_MONTHS:
+            days[substitute] = "振替休日"
+    if month in SECOND_MONDAY_HOLIDAYS:
         first_monday = next(d for d in range(1, 8)
                             if datetime.date(year, month, d).weekday() == 0)
-        days.add(first_monday + 7)
+        days[first_monday + 7] = SECOND_MONDAY_HOLIDAYS[month]
     return days
 
 
@@ -61,7 +65,7 @@ def expected_cells(year, month, today):
         if date == today:
             words.append("今日")
         if day in red:
-            words.append("祝日")
+            words += ["祝日", red[day]]
         cells.append((str(day), " ".join(words)))
     return cells
 
@@ -176,6 +180,52 @@ def check_every_piece(box, expected):
                 check(start <= offset < end, f"{asked}: {piece!r} at {start}-{end}")
 
 
+def events_of_press(button, seconds=2.0):
+    """The events the program sends for one press of `button`, through the
+    reveal of the calendar frame a second later."""
+    from gi.repository import GLib
+    heard = []
+
+    def listen(event):
+        heard.append((event.type, event.source, event.detail1, event.any_data))
+    pyatspi.Registry.registerEventListener(listen, "object")
+    try:
+        press(button)
+        context = GLib.MainContext.default()
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            if not context.iteration(False):
+                time.sleep(0.01)
+    finally:
+        pyatspi.Registry.deregisterEventListener(listen, "object")
+    return heard
+
+
+def check_press_events(form1, button, where):
+    """A press tells of what changed: no day is renamed or described anew
+    to the text it had, and hiding the calendar frame is told for the frame
+    alone, not for everything in it."""
+    _, cells, _ = calendar_parts(form1)
+    before = {cell.path: (cell.name, cell.description) for cell in cells}
+    heard = events_of_press(button)
+    counts = {}
+    for kind, source, detail, _ in heard:
+        counts[kind] = counts.get(kind, 0) + 1
+        role = source.getRole()
+        if role == pyatspi.ROLE_LIST_ITEM and kind.startswith("object:property-change:"):
+            # Qt sends the object, not the text: the text now is the new one.
+            name, description = before.get(source.path, ("", ""))
+            if kind.endswith("accessible-name"):
+                old, now = name, source.name
+            else:
+                old, now = description, source.description
+            check(now != old, f"{where}: {kind} of a day to the same {now!r}")
+        if kind == "object:state-changed:showing" and not detail:
+            check(role in (pyatspi.ROLE_PANEL, pyatspi.ROLE_NOTIFICATION),
+                  f"{where}: told hidden one by one, {source.name!r} ({source.getRoleName()})")
+    print(f"{where}: {len(heard)} events {counts}", flush=True)
+
+
 def check_converter(app, form1):
     menu_item = next(a for a in descendants(form1)
                      if a.getRole() == pyatspi.ROLE_MENU_ITEM and a.name == "ザビロ")
@@ -225,6 +275,9 @@ def main():
         form1 = window(app, "MOQ-ポムリ-")
         today = datetime.date.today()
         check_calendar(form1, today)
+        _, _, buttons = calendar_parts(form1)
+        check_press_events(form1, buttons[str(today.month)], "the month shown, again")
+        check_press_events(form1, buttons[str(today.month % 12 + 1)], "the next month")
         if datetime.date.today() != today:
             print("the date changed during the run; run again")
             return 1

@@ -2,13 +2,17 @@
 // Our widgets as a screen reader finds them: a described button still acts
 // as a button, and a notification says only what it is given.
 #include "support/NotificationsHeard.h"
+#include "support/Tick.h"
 #include "widgets/DescribedButton.h"
 #include "widgets/Notification.h"
 
 #include <QAccessible>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 namespace moq::test {
 namespace {
@@ -42,9 +46,55 @@ TEST(NotificationRole, SaysEachTextOnceAndNothingForAnEmptyOne) {
     note->announce(QString());
     note->announce(QStringLiteral("二"));
     EXPECT_EQ(heard.said(), (std::vector<QString>{QStringLiteral("一"), QStringLiteral("二")}));
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(note)->role(), QAccessible::Notification);
     EXPECT_EQ(note->size(), QSize(1, 1));
     EXPECT_EQ(note->focusPolicy(), Qt::NoFocus);
+}
+
+// A reader that comes late to the first text still finds it, by its own
+// name: the second text is another object.
+TEST(NotificationRole, EachTextIsANotificationOfItsOwnThatKeepsItsName) {
+    QWidget window;
+    auto* note = new Notification(&window);
+    window.show();
+    note->announce(QStringLiteral("一"));
+    note->announce(QStringLiteral("二"));
+    const QList<QWidget*> said = note->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(said.size(), 2);
+    QStringList names;
+    for (QWidget* one : said) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(one);
+        EXPECT_EQ(iface->role(), QAccessible::Notification);
+        EXPECT_TRUE(one->isVisible());
+        EXPECT_EQ(one->size(), QSize(1, 1));
+        EXPECT_EQ(one->focusPolicy(), Qt::NoFocus);
+        names << iface->text(QAccessible::Name);
+    }
+    EXPECT_EQ(names, (QStringList{QStringLiteral("一"), QStringLiteral("二")}));
+    EXPECT_NE(QAccessible::queryAccessibleInterface(note)->role(), QAccessible::Notification);
+}
+
+TEST(NotificationRole, ATextHidesAfterItsTimeAndAllGoWithTheWindow) {
+    QWidget window;
+    auto* note = new Notification(&window);
+    window.show();
+    note->announce(QStringLiteral("一"));
+    QWidget* said = note->findChild<QWidget*>(QStringLiteral("announcement"));
+    ASSERT_NE(said, nullptr);
+    auto* hideTimer = said->findChild<QTimer*>(QStringLiteral("hideTimer"));
+    ASSERT_NE(hideTimer, nullptr);
+    EXPECT_EQ(std::chrono::milliseconds(hideTimer->interval()), Notification::kShownFor);
+    tick(hideTimer);
+    EXPECT_FALSE(said->isVisible());
+    // Hidden, it still answers a reader that comes to it late.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(said)->text(QAccessible::Name),
+              QStringLiteral("一"));
+
+    note->announce(QStringLiteral("二"));
+    window.hide();
+    EXPECT_TRUE(note->findChildren<QWidget*>().isEmpty());
+    NotificationsHeard heard(note);
+    window.show();
+    EXPECT_TRUE(heard.said().empty());
 }
 
 } // namespace

@@ -35,7 +35,7 @@ const DescriptionCase kCases[] = {
      {2000, 2, 19},
      {},
      {{21, "2000年2月19日 土曜日 今日"},
-      {13, "2000年2月11日 金曜日 祝日"},
+      {13, "2000年2月11日 金曜日 祝日 建国記念日"},
       {8, "2000年2月6日 日曜日"},
       {31, "2000年2月29日 火曜日"},
       {2, ""},
@@ -43,27 +43,65 @@ const DescriptionCase kCases[] = {
     {"StartUpOnAHoliday",
      {2000, 5, 5},
      {},
-     {{6, "2000年5月5日 金曜日 今日 祝日"}, {4, "2000年5月3日 水曜日 祝日"}}},
+     {{6, "2000年5月5日 金曜日 今日 祝日 こどもの日"}, {4, "2000年5月3日 水曜日 祝日 憲法記念日"}}},
     {"TodaysMonthByItsButton", {2000, 2, 19}, {2}, {{21, "2000年2月19日 土曜日 今日"}}},
     {"HolidayOnASundayAndItsSubstituteMonday",
      {2001, 1, 10},
      {2},
-     {{15, "2001年2月11日 日曜日 祝日"}, {16, "2001年2月12日 月曜日 祝日"}}},
+     {{15, "2001年2月11日 日曜日 祝日 建国記念日"}, {16, "2001年2月12日 月曜日 祝日 振替休日"}}},
     {"HolidayOnASaturdayHasNoSubstitute",
      {2001, 6, 1},
      {11},
-     {{7, "2001年11月3日 土曜日 祝日"}, {8, "2001年11月4日 日曜日"}}},
+     {{7, "2001年11月3日 土曜日 祝日 文化の日"}, {8, "2001年11月4日 日曜日"}}},
     {"AnEarlierMonthIsNextYearsWithNewYearOnASunday",
      {2005, 6, 15},
      {1},
-     {{1, "2006年1月1日 日曜日 祝日"},
-      {2, "2006年1月2日 月曜日 祝日"},
-      {9, "2006年1月9日 月曜日 祝日"},
+     {{1, "2006年1月1日 日曜日 祝日 元旦"},
+      {2, "2006年1月2日 月曜日 祝日 振替休日"},
+      {9, "2006年1月9日 月曜日 祝日 成人の日"},
       {16, "2006年1月16日 月曜日"}}},
     {"SecondMondayInCell16LeavesCell9NoHoliday",
      {2002, 3, 1},
      {10},
-     {{9, "2002年10月7日 月曜日"}, {16, "2002年10月14日 月曜日 祝日"}}},
+     {{9, "2002年10月7日 月曜日"}, {16, "2002年10月14日 月曜日 祝日 体育の日"}}},
+    {"TheHolidayCaptionNamesEachHolidayOfDecember",
+     {2026, 12, 20},
+     {},
+     {{25, "2026年12月23日 水曜日 祝日 天皇誕生日"},
+      {22, "2026年12月20日 日曜日 今日"},
+      {24, "2026年12月22日 火曜日"}}},
+    {"SeveralHolidaysOfMayAndTheSubstituteForTheFourth",
+     {2008, 1, 10},
+     {5},
+     {{7, "2008年5月3日 土曜日 祝日 憲法記念日"},
+      {8, "2008年5月4日 日曜日 祝日 国民の休日"},
+      {9, "2008年5月5日 月曜日 祝日 こどもの日"},
+      {10, "2008年5月6日 火曜日 祝日 振替休日"},
+      {11, "2008年5月7日 水曜日"}}},
+    {"BothHolidaysOfSeptemberWithTheSubstituteForTheEquinox",
+     {2001, 1, 10},
+     {9},
+     {{21, "2001年9月15日 土曜日 祝日 敬老の日"},
+      {29, "2001年9月23日 日曜日 祝日 秋分の日"},
+      {30, "2001年9月24日 月曜日 祝日 振替休日"},
+      {22, "2001年9月16日 日曜日"}}},
+    {"LabourThanksgivingOnASundayAndItsSubstitute",
+     {2003, 1, 10},
+     {11},
+     {{9, "2003年11月3日 月曜日 祝日 文化の日"},
+      {29, "2003年11月23日 日曜日 祝日 勤労感謝の日"},
+      {30, "2003年11月24日 月曜日 祝日 振替休日"},
+      {10, "2003年11月4日 火曜日"}}},
+    {"SecondMondayInCell9IsComingOfAgeDay",
+     {2006, 6, 1},
+     {1},
+     {{2, "2007年1月1日 月曜日 祝日 元旦"},
+      {9, "2007年1月8日 月曜日 祝日 成人の日"},
+      {3, "2007年1月2日 火曜日"}}},
+    {"GreeneryDayMarineDayAndTheEquinoxOfMarch",
+     {2001, 1, 10},
+     {3, 4, 7},
+     {{20, "2001年7月20日 金曜日 祝日 海の日"}, {21, "2001年7月21日 土曜日"}}},
     {"JuneAfterAMayFullOfHolidays",
      {2009, 4, 20},
      {5, 6},
@@ -71,7 +109,7 @@ const DescriptionCase kCases[] = {
     {"AnotherMonthAfterTodaysLosesToday",
      {2000, 2, 19},
      {2, 3},
-     {{21, "2000年3月18日 土曜日"}, {23, "2000年3月20日 月曜日 祝日"}}},
+     {{21, "2000年3月18日 土曜日"}, {23, "2000年3月20日 月曜日 祝日 春分の日"}}},
 };
 
 class CellDescription : public ::testing::TestWithParam<DescriptionCase> {};
@@ -84,7 +122,9 @@ TEST_P(CellDescription, FullDateWeekdayTodayAndHoliday) {
         showButtonMonth(page, c.today, month);
     }
     for (const Heard& h : c.heard) {
-        EXPECT_EQ(dayCellDescription(page.first, h.cell, page.grid.cell(h.cell)), h.description)
+        EXPECT_EQ(
+            dayCellDescription(page.first, h.cell, page.grid.cell(h.cell), page.holidayCaption),
+            h.description)
             << "cell " << h.cell;
     }
 }
@@ -98,12 +138,15 @@ TEST(CellDescriptionRecord, HolidayWordOnlyOnRedCellsInEveryMonthOfAYear) {
     MonthPage page;
     loadTodaysMonth(page, today);
     int holidays = 0;
+    int substitutes = 0;
     for (int month = 1; month <= 12; ++month) {
         showButtonMonth(page, today, month);
         for (CellIndex i = 1; i <= kCellCount; ++i) {
-            const std::string text = dayCellDescription(page.first, i, page.grid.cell(i));
-            const bool word = text.ends_with(" 祝日");
+            const std::string text =
+                dayCellDescription(page.first, i, page.grid.cell(i), page.holidayCaption);
+            const bool word = text.find(" 祝日 ") != std::string::npos;
             holidays += word ? 1 : 0;
+            substitutes += text.ends_with(" 祝日 振替休日") ? 1 : 0;
             if (word) {
                 EXPECT_EQ(page.grid.cell(i).fore, colours::red) << month << "月 cell " << i;
             } else if (page.grid.cell(i).fore == colours::red && cellColumn(i) != 0) {
@@ -114,6 +157,7 @@ TEST(CellDescriptionRecord, HolidayWordOnlyOnRedCellsInEveryMonthOfAYear) {
     // 2003: the 13 fixed days, the two second Mondays, and the substitutes
     // for the three that fell on a Sunday (4 May, 20 July, 23 November).
     EXPECT_EQ(holidays, 13 + 2 + 3);
+    EXPECT_EQ(substitutes, 3);
 }
 
 } // namespace

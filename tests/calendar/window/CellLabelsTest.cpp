@@ -35,7 +35,7 @@ TEST_F(DayList, IsAListNamedByTheMonthWithItsDaysAsItems) {
     EXPECT_EQ(days->child(0)->text(QAccessible::Description),
               QStringLiteral("2026年12月1日 火曜日"));
     EXPECT_EQ(days->child(22)->text(QAccessible::Description),
-              QStringLiteral("2026年12月23日 水曜日 祝日"));
+              QStringLiteral("2026年12月23日 水曜日 祝日 天皇誕生日"));
     EXPECT_EQ(days->indexOfChild(QAccessible::queryAccessibleInterface(cell(1))), -1);
 }
 

@@ -69,6 +69,29 @@ TEST_F(DayGridKeys, TabFromTheExitButtonEntersTheGridAndTabLeavesItForButtonOne)
     EXPECT_EQ(QApplication::focusWidget(), exitButton());
 }
 
+// The whole cycle, by the keys: the month buttons in order, 終了, the
+// grid's one stop (today), and round to button 1; Shift+Tab the same back.
+TEST_F(DayGridKeys, TabWalksTheWholeWindowInTheDesignedOrderBothWays) {
+    QStringList cycle;
+    for (int k = 1; k <= 12; ++k) {
+        cycle << QStringLiteral("cmdMonth_%1").arg(k);
+    }
+    cycle << QStringLiteral("Command1") << QStringLiteral("LabelDate2_22");
+    const auto focusName = [] {
+        const QWidget* focus = QApplication::focusWidget();
+        return focus ? focus->objectName() : QStringLiteral("(none)");
+    };
+    ASSERT_EQ(focusName(), cycle.front());
+    for (qsizetype k = 1; k <= cycle.size(); ++k) {
+        press(Qt::Key_Tab);
+        EXPECT_EQ(focusName(), cycle.at(k % cycle.size())) << "Tab " << k;
+    }
+    for (qsizetype k = cycle.size() - 1; k >= 0; --k) {
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(focusName(), cycle.at(k)) << "Shift+Tab to " << k;
+    }
+}
+
 struct KeysCase {
     const char* name;
     std::vector<int> keys;
@@ -85,7 +108,7 @@ const KeysCase kKeys[] = {
     {"RightThriceToTheHoliday",
      {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right},
      "23",
-     "2026年12月23日 水曜日 祝日"},
+     "2026年12月23日 水曜日 祝日 天皇誕生日"},
     {"LeftToSaturday", {Qt::Key_Left}, "19", "2026年12月19日 土曜日"},
     {"UpAWeek", {Qt::Key_Up}, "13", "2026年12月13日 日曜日"},
     {"DownAWeek", {Qt::Key_Down}, "27", "2026年12月27日 日曜日"},
@@ -128,7 +151,7 @@ TEST_F(DayGridKeys, AnotherMonthIsEnteredOnItsFirstAndTodaysMonthOnToday) {
     tick(form->revealTimer());
     press(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), cell(6));
-    EXPECT_EQ(focusedDescription(), QStringLiteral("2027年1月1日 金曜日 祝日"));
+    EXPECT_EQ(focusedDescription(), QStringLiteral("2027年1月1日 金曜日 祝日 元旦"));
 
     press(Qt::Key_Tab);
     button(12)->setFocus(Qt::TabFocusReason);
@@ -136,6 +159,32 @@ TEST_F(DayGridKeys, AnotherMonthIsEnteredOnItsFirstAndTodaysMonthOnToday) {
     tick(form->revealTimer());
     enterFromButtonOne();
     EXPECT_EQ(QApplication::focusWidget(), cell(22)); // the cell left was another month's
+}
+
+// A screen reader puts the focus on a day as the arrow keys would, and the
+// grid's tab stop follows it; an empty cell is no day to go to.
+TEST_F(DayGridKeys, AScreenReaderCanPutTheFocusOnAnyDay) {
+    for (int i : {25, 3, 33}) { // the 23rd, the 1st, the 31st; none the tab stop
+        SCOPED_TRACE(i);
+        QAccessibleActionInterface* actions =
+            QAccessible::queryAccessibleInterface(cell(i))->actionInterface();
+        ASSERT_NE(actions, nullptr);
+        EXPECT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::setFocusAction()));
+        actions->doAction(QAccessibleActionInterface::setFocusAction());
+        EXPECT_EQ(QApplication::focusWidget(), cell(i));
+        EXPECT_TRUE(QAccessible::queryAccessibleInterface(cell(i))->state().focused);
+        press(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), button(1));
+        press(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), cell(i));
+        press(Qt::Key_Tab);
+    }
+    QAccessibleInterface* empty = QAccessible::queryAccessibleInterface(cell(1));
+    ASSERT_NE(empty->actionInterface(), nullptr);
+    EXPECT_FALSE(empty->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::setFocusAction()));
+    empty->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+    EXPECT_EQ(QApplication::focusWidget(), button(1));
 }
 
 TEST_F(DayGridKeys, AClickOnACellTakesNoFocus) {

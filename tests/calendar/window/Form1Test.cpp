@@ -15,6 +15,7 @@
 #include "support/TimeShown.h"
 #include "widgets/CaptionFrame.h"
 
+#include <QAccessible>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -103,12 +104,19 @@ TEST_F(CalendarClock, StartsWithTheTimeOfTheStartAndFollowsTheClockAtEachTick) {
 
 using MinimisedCaption = CalendarWindow;
 
+// A screen reader names the window by its caption, minimised or not.
 TEST_F(MinimisedCaption, ShowsTodayWhileMinimisedAndTheNameWhenRestored) {
     startOn(2000, 2, 19);
+    const auto heardName = [this] {
+        return QAccessible::queryAccessibleInterface(form)->text(QAccessible::Name);
+    };
     form->showMinimized();
+    ASSERT_TRUE(form->isMinimized());
     EXPECT_EQ(form->windowTitle(), QStringLiteral("2/19(土)"));
+    EXPECT_EQ(heardName(), QStringLiteral("2/19(土)"));
     form->showNormal();
     EXPECT_EQ(form->windowTitle(), QStringLiteral("MOQ-ポムリ-"));
+    EXPECT_EQ(heardName(), QStringLiteral("MOQ-ポムリ-"));
 }
 
 TEST_F(MinimisedCaption, IsReadFromTheClockWhenMinimisedAndThenKept) {

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLabel>
 
+#include <iterator>
 #include <string>
 
 namespace moq::test {
@@ -131,13 +132,23 @@ TEST_F(Form2Layout, ListsHoldTheYearItemsUnsorted) {
     EXPECT_EQ(list2()->item(87)->text(), QStringLiteral("昭和 9年"));
 }
 
-TEST_F(Form2Layout, TabWalksTheDesignedOrderThroughTheHistoryBox) {
-    const char* order[] = {"List2", "Command1", "Text1",    "Check1",
-                           "Text2", "Text3",    "Command2", "List1"};
-    for (const char* next : order) {
+// The whole cycle by the keys, from List1 round to it, and back the same way.
+TEST_F(Form2Layout, TabWalksTheDesignedOrderThroughTheHistoryBoxBothWays) {
+    const char* order[] = {"List1",  "List2", "Command1", "Text1",
+                           "Check1", "Text2", "Text3",    "Command2"};
+    const auto focusName = [] {
+        const QWidget* focus = QApplication::focusWidget();
+        return focus ? focus->objectName() : QStringLiteral("(none)");
+    };
+    ASSERT_EQ(focusName(), QString::fromLatin1(order[0]));
+    const std::size_t n = std::size(order);
+    for (std::size_t k = 1; k <= n; ++k) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        ASSERT_NE(QApplication::focusWidget(), nullptr);
-        EXPECT_EQ(QApplication::focusWidget()->objectName(), QString::fromLatin1(next));
+        EXPECT_EQ(focusName(), QString::fromLatin1(order[k % n])) << "Tab " << k;
+    }
+    for (std::size_t k = n; k-- > 0;) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(focusName(), QString::fromLatin1(order[k])) << "Shift+Tab to " << k;
     }
     EXPECT_EQ(text1()->toPlainText(), startUpNoticeShown()); // no tab typed into it
 }

@@ -244,6 +244,17 @@ TEST_F(Form2Click, TypedTextStaysThroughAClickInsideItsOwnBox) {
 
 // What the converter adds to a tool window: its command ポムリ, a request to
 // the program, and its name in the version box.
+// A screen reader names the window by its title, minimised or not.
+TEST_F(ConverterFixture, AMinimisedWindowIsNamedByItsTitle) {
+    form->showMinimized();
+    ASSERT_TRUE(form->isMinimized());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form)->text(QAccessible::Name),
+              QStringLiteral("MOQ-ザビロ-"));
+    form->showNormal();
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form)->text(QAccessible::Name),
+              QStringLiteral("MOQ-ザビロ-"));
+}
+
 using Form2Requests = ConverterFixture;
 
 TEST_F(Form2Requests, PomuriOnTheMenuBarAsksForTheCalendarOnly) {
