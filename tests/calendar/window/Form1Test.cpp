@@ -101,6 +101,33 @@ TEST_F(CalendarClock, StartsWithTheTimeOfTheStartAndFollowsTheClockAtEachTick) {
     expectTime(text("labelTime"), 7, 42, 30);
 }
 
+// Timer1 waits for 10 ms past the next turn of the second, read from the
+// clock at the start and at each tick, and wakes once for each.
+TEST_F(CalendarClock, TicksJustAfterEachTurnOfTheSecond) {
+    clock.set({{2000, 2, 19}, 13, 5, 8, 400});
+    window = std::make_unique<Form1>(clock);
+    QTimer* timer1 = window->clockTimer();
+    EXPECT_TRUE(timer1->isActive());
+    EXPECT_TRUE(timer1->isSingleShot());
+    EXPECT_EQ(timer1->timerType(), Qt::PreciseTimer);
+    EXPECT_EQ(timer1->interval(), 610);
+
+    clock.set({{2000, 2, 19}, 13, 5, 9, 12});
+    tick(timer1);
+    EXPECT_TRUE(timer1->isActive());
+    EXPECT_EQ(timer1->interval(), 998);
+}
+
+TEST_F(CalendarClock, ShowsALeapSecondAsTheSecondBeforeIt) {
+    startOn(2017, 1, 1, 8, 59, 59);
+    clock.set(2017, 1, 1, 8, 59, 60);
+    tick(form->clockTimer());
+    expectTime(text("labelTime"), 8, 59, 59);
+    clock.set(2017, 1, 1, 9, 0, 0);
+    tick(form->clockTimer());
+    expectTime(text("labelTime"), 9, 0, 0);
+}
+
 using MinimisedCaption = CalendarWindow;
 
 TEST_F(MinimisedCaption, ShowsTodayWhileMinimisedAndTheNameWhenRestored) {
@@ -134,14 +161,11 @@ TEST_F(CalendarReveal, FrameHiddenAfterStartWhileTheRestOfTheWindowShows) {
     EXPECT_TRUE(child(QStringLiteral("Command1"))->isVisible());
 }
 
-TEST_F(CalendarReveal, BothTimersRunEverySecondAfterStart) {
+TEST_F(CalendarReveal, Timer2RunsEverySecondAfterStart) {
     startOn(2000, 2, 19);
-    for (const char* name : {"Timer1", "Timer2"}) {
-        SCOPED_TRACE(name);
-        EXPECT_TRUE(timer(name)->isActive());
-        EXPECT_EQ(timer(name)->interval(), 1000);
-        EXPECT_FALSE(timer(name)->isSingleShot());
-    }
+    EXPECT_TRUE(form->revealTimer()->isActive());
+    EXPECT_EQ(form->revealTimer()->interval(), 1000);
+    EXPECT_FALSE(form->revealTimer()->isSingleShot());
 }
 
 TEST_F(CalendarReveal, Timer2TickShowsTheFrame) {
