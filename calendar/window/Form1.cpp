@@ -43,9 +43,12 @@ Form1::Form1(const Clock& clock)
     timer1_->setSingleShot(true);
     timer1_->setTimerType(Qt::PreciseTimer);
     connect(timer1_, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    // Its first tick comes 1000 ms after it is enabled, the later ones with
+    // the clock's, so that the two wake the program once a second.
     timer2_ = new QTimer(this);
     timer2_->setObjectName(QStringLiteral("Timer2"));
-    timer2_->setInterval(1000);
+    timer2_->setSingleShot(true);
+    timer2_->setTimerType(Qt::PreciseTimer);
     connect(timer2_, &QTimer::timeout, this, [this] { Timer2_Timer(); });
     timer1_->start(millisecondsToNextTick(clock_.now()));
 
@@ -66,7 +69,7 @@ void Form1::hideCalendarFrame() {
 void Form1::enableRevealTimer() {
     // Enabling a running timer must not restart it.
     if (!timer2_->isActive()) {
-        timer2_->start();
+        timer2_->start(1000);
     }
 }
 
@@ -102,6 +105,7 @@ void Form1::Timer1_Timer() {
 
 void Form1::Timer2_Timer() {
     frame1_->setVisible(true);
+    timer2_->start(millisecondsToNextTick(clock_.now()));
 }
 
 void Form1::henmenu_Click() {

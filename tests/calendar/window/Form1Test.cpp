@@ -161,11 +161,20 @@ TEST_F(CalendarReveal, FrameHiddenAfterStartWhileTheRestOfTheWindowShows) {
     EXPECT_TRUE(child(QStringLiteral("Command1"))->isVisible());
 }
 
-TEST_F(CalendarReveal, Timer2RunsEverySecondAfterStart) {
-    startOn(2000, 2, 19);
-    EXPECT_TRUE(form->revealTimer()->isActive());
-    EXPECT_EQ(form->revealTimer()->interval(), 1000);
-    EXPECT_FALSE(form->revealTimer()->isSingleShot());
+// Timer2 first ticks 1000 ms after the start, then with the clock: 10 ms past
+// each turn of the second.
+TEST_F(CalendarReveal, Timer2TicksASecondAfterTheStartThenWithTheClock) {
+    clock.set({{2000, 2, 19}, 10, 0, 0, 300});
+    window = std::make_unique<Form1>(clock);
+    QTimer* timer2 = window->revealTimer();
+    EXPECT_TRUE(timer2->isActive());
+    EXPECT_EQ(timer2->timerType(), Qt::PreciseTimer);
+    EXPECT_EQ(timer2->interval(), 1000);
+
+    clock.set({{2000, 2, 19}, 10, 0, 1, 301});
+    tick(timer2);
+    EXPECT_TRUE(timer2->isActive());
+    EXPECT_EQ(timer2->interval(), 709);
 }
 
 TEST_F(CalendarReveal, Timer2TickShowsTheFrame) {
