@@ -192,6 +192,10 @@ def listen(moq, work):
         step(speech, env, "a year chosen", ["End", "Tab", "Tab"],
              ["1926.", "西暦→年号 プッシュボタン."])
         step(speech, env, "a conversion", ["space"], ["通知 昭和元年."], once=["通知 昭和元年."])
+        step(speech, env, "the version box", ["alt", "Right", "Right", "Return", "Down", "Return"],
+             ["OK プッシュボタン."], never=["警告"])
+        step(speech, env, "the version box closed", ["Return"],
+             ["MOQ-ザビロ- フレーム.", "西暦→年号 プッシュボタン."])
         step(speech, env, "ポムリ", ["alt", "Right", "Return"],
              ["ポムリ.", "MOQ-ポムリ- フレーム.", "1 プッシュボタン."], never=["通知"])
     finally:
