@@ -5,14 +5,15 @@
 #include "converter/window/Form2.h"
 #include "shell/HelpFile.h"
 #include "shell/HelpWindow.h"
+#include "shell/VersionBox.h"
 #include "shell/VersionText.h"
-
-#include <QMessageBox>
 
 namespace moq {
 
 Shell::Shell(const Clock& clock, QObject* parent)
-    : QObject(parent), clock_(clock), helpFiles_(helpFileCandidates()) {}
+    : QObject(parent), clock_(clock), helpFiles_(helpFileCandidates()) {
+    VersionBox::installAccessibleRole();
+}
 
 Shell::~Shell() = default;
 
@@ -105,15 +106,11 @@ void Shell::openHelp() {
 void Shell::showVersion(QWidget* parent, const QString& windowName) {
     const std::string text =
         versionText(windowName.toStdString(), MOQ_VERSION, MOQ_AUTHOR, MOQ_HOMEPAGE);
-    QMessageBox box(parent);
-    box.setObjectName(QStringLiteral("versionBox"));
-    box.setWindowTitle(QStringLiteral("バージョン情報"));
-    box.setIcon(QMessageBox::NoIcon);
-    box.setTextFormat(Qt::PlainText);
-    // The box shows the CR LF lines as lines.
-    box.setText(QString::fromStdString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    box.setStandardButtons(QMessageBox::Ok);
-    box.exec();
+    auto* box = parent->findChild<VersionBox*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!box) {
+        box = new VersionBox(parent);
+    }
+    box->showText(QString::fromStdString(text));
 }
 
 } // namespace moq

@@ -9,7 +9,8 @@ struct LocalDateTime {
     CivilDate date;
     int hour = 0;
     int minute = 0;
-    int second = 0;
+    int second = 0;      // 60 during a leap second
+    int millisecond = 0; // into the second
 };
 
 // Where the date and time come from, read afresh at every use. The program

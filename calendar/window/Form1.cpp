@@ -2,6 +2,7 @@
 #include "calendar/window/Form1.h"
 
 #include "calendar/model/Clock.h"
+#include "calendar/model/ClockTick.h"
 #include "calendar/model/DateTexts.h"
 #include "calendar/model/MonthPage.h"
 #include "calendar/window/TimeText.h"
@@ -38,13 +39,18 @@ Form1::Form1(const Clock& clock)
 
     timer1_ = new QTimer(this);
     timer1_->setObjectName(QStringLiteral("Timer1"));
-    timer1_->setInterval(1000);
+    // Armed afresh at each tick for just after the next turn of the second.
+    timer1_->setSingleShot(true);
+    timer1_->setTimerType(Qt::PreciseTimer);
     connect(timer1_, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    // Its first tick comes 1000 ms after it is enabled, the later ones with
+    // the clock's, so that the two wake the program once a second.
     timer2_ = new QTimer(this);
     timer2_->setObjectName(QStringLiteral("Timer2"));
-    timer2_->setInterval(1000);
+    timer2_->setSingleShot(true);
+    timer2_->setTimerType(Qt::PreciseTimer);
     connect(timer2_, &QTimer::timeout, this, [this] { Timer2_Timer(); });
-    timer1_->start();
+    timer1_->start(millisecondsToNextTick(clock_.now()));
 
     Form_Load();
 }
@@ -63,7 +69,7 @@ void Form1::hideCalendarFrame() {
 void Form1::enableRevealTimer() {
     // Enabling a running timer must not restart it.
     if (!timer2_->isActive()) {
-        timer2_->start();
+        timer2_->start(1000);
     }
 }
 
@@ -92,11 +98,14 @@ void Form1::Form_Resize() {
 }
 
 void Form1::Timer1_Timer() {
-    labelTime_->setCaption(timeText(clock_.now()));
+    const LocalDateTime now = clock_.now();
+    labelTime_->setCaption(timeText(now));
+    timer1_->start(millisecondsToNextTick(now));
 }
 
 void Form1::Timer2_Timer() {
     frame1_->setVisible(true);
+    timer2_->start(millisecondsToNextTick(clock_.now()));
 }
 
 void Form1::henmenu_Click() {

@@ -3,6 +3,8 @@
 
 #include <QTime>
 
+#include <algorithm>
+
 namespace moq {
 namespace {
 
@@ -47,7 +49,8 @@ QString timeFormatWithoutZone(const QString& format) {
 }
 
 QString timeText(const LocalDateTime& now, const QLocale& locale) {
-    const QTime time(now.hour, now.minute, now.second);
+    // QTime has no second 60: a leap second shows as the second before it.
+    const QTime time(now.hour, now.minute, std::min(now.second, 59));
     return locale.toString(time, timeFormatWithoutZone(locale.timeFormat(QLocale::LongFormat)));
 }
 

@@ -3,6 +3,7 @@
 #include "converter/model/StartUpNotice.h"
 #include "converter/model/YearLists.h"
 #include "converter/window/Form2.h"
+#include "converter/window/HistoryBox.h"
 #include "converter/window/YearBox.h"
 #include "converter/window/YearList.h"
 #include "widgets/AutoSizeLabel.h"
@@ -10,7 +11,6 @@
 #include "widgets/Twips.h"
 
 #include <QCheckBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace moq {
@@ -93,7 +93,7 @@ void Form2::buildHistory() {
     checkPalette.setColor(QPalette::Window, kPink);
     check1_->setPalette(checkPalette);
 
-    text1_ = new QPlainTextEdit(client);
+    text1_ = new HistoryBox(client);
     text1_->setObjectName(QStringLiteral("Text1"));
     text1_->setGeometry(twipsRect(360, 2880, 3375, 1095));
     text1_->setFont(designFont(9, false, true));

@@ -3,7 +3,6 @@
 
 #include <QFocusEvent>
 #include <QMouseEvent>
-#include <QTimer>
 
 namespace moq {
 
@@ -23,17 +22,15 @@ void YearBox::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void YearBox::focusInEvent(QFocusEvent* event) {
-    if (!text().isEmpty()) {
-        QLineEdit::focusInEvent(event);
+    const Qt::FocusReason reason = event->reason();
+    const bool selectsAll = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                            reason == Qt::ShortcutFocusReason;
+    if (selectsAll && text().isEmpty()) {
+        QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
+        QLineEdit::focusInEvent(&plain);
         return;
     }
-    const Qt::FocusReason reason = event->reason();
-    QTimer::singleShot(0, this, [this, reason] {
-        if (hasFocus()) {
-            QFocusEvent again(QEvent::FocusIn, reason);
-            QLineEdit::focusInEvent(&again);
-        }
-    });
+    QLineEdit::focusInEvent(event);
 }
 
 } // namespace moq

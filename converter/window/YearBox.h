@@ -6,9 +6,10 @@
 namespace moq {
 
 // A single-line year box that reports every mouse click inside it, also when
-// it already has the focus. An empty box takes the focus one event-loop turn
-// late: its caret would otherwise reach a screen reader before the focus
-// does, and the reader would take the caret for the focus and say nothing.
+// it already has the focus. Entered by Tab, an empty box has nothing to
+// select, and selecting it anyway would move its caret while the focus is
+// still on its way: a screen reader would take the caret for the focus and
+// say nothing. It takes the focus as from any other reason instead.
 class YearBox : public QLineEdit {
     Q_OBJECT
 

@@ -3,6 +3,7 @@
 #include "ShellFixture.h"
 #include "support/Events.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QMenuBar>
@@ -21,6 +22,10 @@ struct SeenBox {
     int buttons = 0;
     QString buttonText;
     bool modal = false;
+    QAccessible::Role role = QAccessible::NoRole;
+    QString spokenName;
+    const QWidget* box = nullptr;
+    qint64 buttonPalette = 0; // what the style's pixmap cache keys the OK button by
 };
 
 // Opens the version box from the window's menu and reads it while it waits.
@@ -38,6 +43,11 @@ SeenBox openVersionBox(QMainWindow& window) {
         seen.buttons = static_cast<int>(box->buttons().size());
         seen.buttonText = box->buttons().value(0)->text();
         seen.modal = box->isModal();
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(box);
+        seen.role = spoken->role();
+        seen.spokenName = spoken->text(QAccessible::Name);
+        seen.box = box;
+        seen.buttonPalette = box->button(QMessageBox::Ok)->palette().cacheKey();
         box->button(QMessageBox::Ok)->click();
     });
     triggerMenu(window, "vermenu");
@@ -74,6 +84,32 @@ TEST_F(VersionBox, EachWindowShowsItsOwnFiveLinesUnderOneOkButton) {
         EXPECT_FALSE(seen.text.contains(QLatin1Char('\r')));
     }
     EXPECT_EQ(ended.count(), 0);
+}
+
+TEST_F(VersionBox, IsHeardAsADialogByItsTitle) {
+    Form1& calendar = startCalendar();
+    const SeenBox seen = openVersionBox(calendar);
+    ASSERT_TRUE(seen.found);
+    EXPECT_EQ(seen.role, QAccessible::Dialog);
+    EXPECT_EQ(seen.spokenName, QStringLiteral("バージョン情報"));
+}
+
+// A new box each time would bring a new palette to its OK button, and with it
+// a new set of pixmaps in the style's cache that outlive the box.
+TEST_F(VersionBox, OpenedAgainPaintsItsButtonWithThePaletteItPaintedBefore) {
+    Form1& calendar = startCalendar();
+    const SeenBox first = openVersionBox(calendar);
+    const SeenBox second = openVersionBox(calendar);
+    ASSERT_TRUE(first.found);
+    ASSERT_TRUE(second.found);
+    EXPECT_EQ(second.buttonPalette, first.buttonPalette);
+    Form2& converter = openConverter();
+    const SeenBox converters = openVersionBox(converter);
+    ASSERT_TRUE(converters.found);
+    EXPECT_TRUE(converters.text.startsWith(QStringLiteral("MOQ-ザビロ-")));
+    const SeenBox calendars = openVersionBox(calendar);
+    EXPECT_TRUE(calendars.text.startsWith(QStringLiteral("MOQ-ポムリ-")));
+    EXPECT_EQ(calendars.buttonPalette, first.buttonPalette);
 }
 
 } // namespace

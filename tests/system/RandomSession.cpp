@@ -212,6 +212,7 @@ bool RandomSession::tickClock() {
     note("Timer1 tick");
     Form1& calendar = *shell_.calendar();
     tick(calendar.clockTimer());
+    calendar.clockTimer()->setInterval(kNoRealTick); // armed anew by the tick
     const LocalDateTime now = clock_.now();
     if (!showsTime(calendar_->clock(), now.hour, now.minute, now.second)) {
         return fail("the clock shows " + calendar_->clock().toStdString());
@@ -223,6 +224,7 @@ bool RandomSession::tickReveal() {
     note("Timer2 tick");
     Form1& calendar = *shell_.calendar();
     tick(calendar.revealTimer());
+    calendar.revealTimer()->setInterval(kNoRealTick); // armed anew by the tick
     if (!calendar.calendarFrame()->isVisibleTo(&calendar)) {
         return fail("the reveal tick leaves the calendar hidden");
     }

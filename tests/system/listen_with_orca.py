@@ -26,6 +26,10 @@ from checks import check, failures, wait_for
 # "12:00:00.000000 - SPEECH OUTPUT: 'text' {voice}", the voice at times
 # without the space before it.
 SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*)' ?\{[^{}]*\}\s*$")
+# An utterance of several lines goes on, indented, on the log's next lines:
+# each of its lines counts as one.
+SPOKEN_START = re.compile(r" - SPEECH OUTPUT: '(.*)$")
+SPOKEN_END = re.compile(r"^(.*)' ?\{[^{}]*\}\s*$")
 HERE = os.path.dirname(os.path.abspath(__file__))
 TODAY = "@2026-12-20 10:00:00"  # a Sunday; the 23rd is a holiday
 
@@ -64,10 +68,23 @@ class Speech:
         try:
             with open(self.path, encoding="utf-8", errors="replace") as log:
                 spoken = []
+                going_on = False
                 for line in log:
+                    if going_on:
+                        end = SPOKEN_END.search(line)
+                        going_on = not end
+                        line = (end.group(1) if end else line).strip()
+                        if line:
+                            spoken.append(line)
+                        continue
                     found = SPOKEN.search(line)
                     if found:
                         spoken.append(found.group(1))
+                        continue
+                    found = SPOKEN_START.search(line)
+                    if found:
+                        spoken.append(found.group(1).strip())
+                        going_on = True
                 return spoken
         except FileNotFoundError:
             return []
@@ -270,6 +287,11 @@ def listen(moq, work):
         check(processes[1].poll() is None, "the program has ended")
         step(speech, env, "back to 西暦→年号", ["shift+Tab"] * 3, ["西暦→年号 プッシュボタン."])
         heard_in_the_converter(speech, env)
+        step(speech, env, "the version box", ["alt", "Right", "Right", "Return", "Down", "Return"],
+             ["バージョン情報 ダイアログ MOQ-ザビロ-　　Version 1.30", "OK プッシュボタン."],
+             never=["警告"])
+        step(speech, env, "the version box closed", ["Return"],
+             ["MOQ-ザビロ- フレーム.", "年号→西暦 プッシュボタン."])
         step(speech, env, "ポムリ", ["alt", "Right", "Return"],
              ["ポムリ.", "MOQ-ポムリ- フレーム.", "1 プッシュボタン."], never=["通知"])
     finally:

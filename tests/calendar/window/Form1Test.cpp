@@ -102,6 +102,33 @@ TEST_F(CalendarClock, StartsWithTheTimeOfTheStartAndFollowsTheClockAtEachTick) {
     expectTime(text("labelTime"), 7, 42, 30);
 }
 
+// Timer1 waits for 10 ms past the next turn of the second, read from the
+// clock at the start and at each tick, and wakes once for each.
+TEST_F(CalendarClock, TicksJustAfterEachTurnOfTheSecond) {
+    clock.set({{2000, 2, 19}, 13, 5, 8, 400});
+    window = std::make_unique<Form1>(clock);
+    QTimer* timer1 = window->clockTimer();
+    EXPECT_TRUE(timer1->isActive());
+    EXPECT_TRUE(timer1->isSingleShot());
+    EXPECT_EQ(timer1->timerType(), Qt::PreciseTimer);
+    EXPECT_EQ(timer1->interval(), 610);
+
+    clock.set({{2000, 2, 19}, 13, 5, 9, 12});
+    tick(timer1);
+    EXPECT_TRUE(timer1->isActive());
+    EXPECT_EQ(timer1->interval(), 998);
+}
+
+TEST_F(CalendarClock, ShowsALeapSecondAsTheSecondBeforeIt) {
+    startOn(2017, 1, 1, 8, 59, 59);
+    clock.set(2017, 1, 1, 8, 59, 60);
+    tick(form->clockTimer());
+    expectTime(text("labelTime"), 8, 59, 59);
+    clock.set(2017, 1, 1, 9, 0, 0);
+    tick(form->clockTimer());
+    expectTime(text("labelTime"), 9, 0, 0);
+}
+
 using MinimisedCaption = CalendarWindow;
 
 // A screen reader names the window by its caption, minimised or not.
@@ -142,14 +169,20 @@ TEST_F(CalendarReveal, FrameHiddenAfterStartWhileTheRestOfTheWindowShows) {
     EXPECT_TRUE(child(QStringLiteral("Command1"))->isVisible());
 }
 
-TEST_F(CalendarReveal, BothTimersRunEverySecondAfterStart) {
-    startOn(2000, 2, 19);
-    for (const char* name : {"Timer1", "Timer2"}) {
-        SCOPED_TRACE(name);
-        EXPECT_TRUE(timer(name)->isActive());
-        EXPECT_EQ(timer(name)->interval(), 1000);
-        EXPECT_FALSE(timer(name)->isSingleShot());
-    }
+// Timer2 first ticks 1000 ms after the start, then with the clock: 10 ms past
+// each turn of the second.
+TEST_F(CalendarReveal, Timer2TicksASecondAfterTheStartThenWithTheClock) {
+    clock.set({{2000, 2, 19}, 10, 0, 0, 300});
+    window = std::make_unique<Form1>(clock);
+    QTimer* timer2 = window->revealTimer();
+    EXPECT_TRUE(timer2->isActive());
+    EXPECT_EQ(timer2->timerType(), Qt::PreciseTimer);
+    EXPECT_EQ(timer2->interval(), 1000);
+
+    clock.set({{2000, 2, 19}, 10, 0, 1, 301});
+    tick(timer2);
+    EXPECT_TRUE(timer2->isActive());
+    EXPECT_EQ(timer2->interval(), 709);
 }
 
 TEST_F(CalendarReveal, Timer2TickShowsTheFrame) {

@@ -42,5 +42,11 @@ TEST(ClockText, ThePosixLocalesTimeWithoutItsZone) {
     EXPECT_EQ(timeText({{2000, 2, 19}, 13, 5, 8}, QLocale::c()), QStringLiteral("13:05:08"));
 }
 
+TEST(ClockText, ALeapSecondIsTheSecondBeforeIt) {
+    EXPECT_EQ(timeText({{2017, 1, 1}, 8, 59, 60}, QLocale::c()), QStringLiteral("08:59:59"));
+    EXPECT_EQ(timeText({{2017, 1, 1}, 8, 59, 60}, QLocale(QLocale::Japanese, QLocale::Japan)),
+              QStringLiteral("8時59分59秒"));
+}
+
 } // namespace
 } // namespace moq::test

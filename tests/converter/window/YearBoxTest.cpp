@@ -1,50 +1,118 @@
 // SPDX-License-Identifier: MIT
-// A year box takes the focus by Tab whether empty or not; an empty one
-// finishes taking it one event-loop turn later, so that a screen reader
-// hears the focus before the caret. Whatever the boxes hold, every request
-// a reader makes for their pieces answers, and the history box's too.
+// A year box entered by the keyboard: an empty one is heard by its name, as
+// the focus reaches it before any news of its caret; its caret shows; what is
+// typed before the event loop turns is kept; a box with text selects it.
+// Whatever the boxes hold, every request a reader makes for their pieces
+// answers, and the history box's too.
 #include "ConverterFixture.h"
 #include "support/EveryTextRequest.h"
+#include "support/Rows.h"
 
 #include <QAccessible>
+#include <QImage>
+#include <QStyleHints>
+
+#include <vector>
 
 namespace moq::test {
 namespace {
 
-class YearBoxFocus : public ConverterFixture {
-protected:
-    // Tab from the check box, just before Text2 in the tab order.
-    void tabIntoText2() {
-        check1()->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(check1(), Qt::Key_Tab);
-    }
+using moq::test::PrintTo;
+using moq::test::rowName;
+
+struct Entry {
+    const char* name;
+    const char* box;
+    const char* from; // the control before or after it in the tab order
+    Qt::KeyboardModifiers modifiers;
 };
 
-TEST_F(YearBoxFocus, AnEmptyBoxHasTheFocusAtOnceAndTakesTypingAfterOneTurn) {
-    ASSERT_TRUE(text2()->text().isEmpty());
-    tabIntoText2();
-    EXPECT_EQ(QApplication::focusWidget(), text2());
-    EXPECT_TRUE(QAccessible::queryAccessibleInterface(text2())->state().focused);
+constexpr Entry kEntries[] = {
+    {"TabIntoText2", "Text2", "Check1", Qt::NoModifier},
+    {"BacktabIntoText3", "Text3", "Command2", Qt::ShiftModifier},
+};
+
+class YearBoxFocus : public ConverterFixture, public ::testing::WithParamInterface<Entry> {
+protected:
+    void SetUp() override {
+        ConverterFixture::SetUp();
+        // A steady caret: what a picture shows does not hang on the blink.
+        flashTime_ = QGuiApplication::styleHints()->cursorFlashTime();
+        QGuiApplication::styleHints()->setCursorFlashTime(0);
+        from()->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override { QGuiApplication::styleHints()->setCursorFlashTime(flashTime_); }
+
+    QLineEdit* box() const { return child<QLineEdit>(GetParam().box); }
+    QWidget* from() const { return child(GetParam().from); }
+
+    // The Tab (or Shift+Tab) alone, without letting the event loop turn.
+    void enter() { QTest::keyClick(from(), Qt::Key_Tab, GetParam().modifiers); }
+
+    // The box's pixels in its own text colour: its caret, in an empty box.
+    int textColouredPixels() const {
+        const QImage picture = box()->grab().toImage();
+        const QRgb text = box()->palette().color(QPalette::Text).rgb();
+        int count = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                count += picture.pixel(x, y) == text ? 1 : 0;
+            }
+        }
+        return count;
+    }
+
+private:
+    int flashTime_ = 0;
+};
+
+TEST_P(YearBoxFocus, WhatIsTypedBeforeTheLoopTurnsIsKept) {
+    ASSERT_TRUE(box()->text().isEmpty());
+    enter();
+    ASSERT_EQ(QApplication::focusWidget(), box());
+    QTest::keyClicks(box(), QStringLiteral("19"));
     QCoreApplication::processEvents();
-    EXPECT_EQ(QApplication::focusWidget(), text2());
-    typeInto(text2(), QStringLiteral("1976"));
-    EXPECT_EQ(text2()->text(), QStringLiteral("1976"));
+    QTest::keyClicks(box(), QStringLiteral("76"));
+    EXPECT_EQ(box()->text(), QStringLiteral("1976"));
 }
 
-TEST_F(YearBoxFocus, ABoxWithTextSelectsItAtOnceAsUsual) {
-    clickListRow(*list1(), 0); // "2020" into Text2
-    tabIntoText2();
-    EXPECT_EQ(QApplication::focusWidget(), text2());
-    EXPECT_EQ(text2()->selectedText(), QStringLiteral("2020"));
+TEST_P(YearBoxFocus, AnEmptyBoxHasItsFocusHeardBeforeAnyNewsOfItsCaret) {
+    std::vector<const char*> heard;
+    const QWidget* watched = box();
+    QObject::connect(qApp, &QApplication::focusChanged, box(),
+                     [&heard, watched](QWidget*, QWidget* now) {
+                         if (now == watched) {
+                             heard.push_back("focus");
+                         }
+                     });
+    QObject::connect(box(), &QLineEdit::cursorPositionChanged, box(),
+                     [&heard] { heard.push_back("caret"); });
+    QObject::connect(box(), &QLineEdit::selectionChanged, box(),
+                     [&heard] { heard.push_back("selection"); });
+    enter();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(heard.empty());
+    EXPECT_STREQ(heard.front(), "focus");
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(box())->state().focused);
 }
 
-TEST_F(YearBoxFocus, AFocusGoneBeforeTheTurnIsNotTakenBack) {
-    tabIntoText2();
-    QTest::keyClick(text2(), Qt::Key_Tab); // on to Text3 before the turn
+TEST_P(YearBoxFocus, AnEmptyBoxShowsItsCaret) {
+    ASSERT_EQ(textColouredPixels(), 0);
+    enter();
     QCoreApplication::processEvents();
-    EXPECT_EQ(QApplication::focusWidget(), text3());
-    EXPECT_FALSE(text2()->hasFocus());
+    ASSERT_EQ(QApplication::focusWidget(), box());
+    EXPECT_GT(textColouredPixels(), 0);
 }
+
+TEST_P(YearBoxFocus, ABoxWithTextHasItSelected) {
+    box()->setText(QStringLiteral("2020"));
+    enter();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(box()->selectedText(), QStringLiteral("2020"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keyboard, YearBoxFocus, ::testing::ValuesIn(kEntries), rowName);
 
 class YearBoxRead : public ConverterFixture {
 protected:
