@@ -202,7 +202,8 @@ def run(name, env, on_x11, logs, bent=None):
             program.kill()
             program.wait()
     log.start = 0
-    check(status == 0, f"{name}: ended with {status}, not 0; standard error:\n{log.since()[-4000:]}")
+    check(status == 0,
+          f"{name}: ended with {status}, not 0; standard error:\n{log.since()[-4000:]}")
     print(f"{name}: ended with {status}", flush=True)
     return size
 
