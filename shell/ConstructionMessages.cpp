@@ -27,10 +27,20 @@ Handling& handling() {
     return state;
 }
 
+// On as Qt reads it: set to a count of messages, the last of which ends the
+// program, or to anything that is no number.
+bool qtSwitchOn(const char* name) {
+    const QByteArray value = qgetenv(name);
+    bool number = false;
+    const int count = value.toInt(&number, 0);
+    return !value.isEmpty() && (!number || count != 0);
+}
+
 } // namespace
 
 ConstructionMessages::ConstructionMessages(StartSettings settings)
-    : settings_(std::move(settings)) {
+    : settings_(std::move(settings)), fatalWarnings_(qtSwitchOn("QT_FATAL_WARNINGS")),
+      fatalCriticals_(qtSwitchOn("QT_FATAL_CRITICALS")) {
     Handling& state = handling();
     const std::scoped_lock lock(state.lock);
     state.active = this;
@@ -53,12 +63,20 @@ void ConstructionMessages::release() {
         state.active = nullptr;
         held.swap(held_);
     }
+    handOn(held);
+}
+
+void ConstructionMessages::handOn(const std::vector<Held>& held) {
     for (const Held& message : held) {
         const QMessageLogContext context(message.file.constData(), message.line,
                                          message.function.constData(),
                                          message.category.constData());
-        state.previous(message.type, context, message.message);
+        handling().previous(message.type, context, message.message);
     }
+}
+
+bool ConstructionMessages::mayEnd(QtMsgType type) const {
+    return (type == QtWarningMsg && fatalWarnings_) || (type == QtCriticalMsg && fatalCriticals_);
 }
 
 void ConstructionMessages::handle(QtMsgType type, const QMessageLogContext& context,
@@ -68,6 +86,14 @@ void ConstructionMessages::handle(QtMsgType type, const QMessageLogContext& cont
     if (state.active == nullptr) {
         // Reported while the construction was being released.
         lock.unlock();
+        state.previous(type, context, message);
+        return;
+    }
+    if (state.active->mayEnd(type)) {
+        std::vector<Held> held;
+        held.swap(state.active->held_);
+        lock.unlock();
+        handOn(held);
         state.previous(type, context, message);
         return;
     }

@@ -16,7 +16,9 @@ namespace moq {
 // and a core dump when none starts. Here that fatal message becomes the
 // program's one line on standard error and exit status 1, and the warnings
 // before it are held back; they reach Qt's own handler only once the
-// construction has succeeded.
+// construction has succeeded. A kind of message Qt was told to end on
+// (QT_FATAL_WARNINGS, QT_FATAL_CRITICALS) is not held: Qt may abort as soon
+// as it returns, so it goes out at once, after what was held before it.
 class ConstructionMessages {
 public:
     explicit ConstructionMessages(StartSettings settings);
@@ -36,9 +38,12 @@ private:
     };
 
     static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message);
+    static void handOn(const std::vector<Held>& held);
+    bool mayEnd(QtMsgType type) const;
 
     StartSettings settings_;
     std::vector<Held> held_;
+    bool fatalWarnings_, fatalCriticals_;
 };
 
 } // namespace moq

@@ -4,12 +4,16 @@
 namespace moq {
 
 std::string platformChoice(const StartSettings& settings) {
-    if (!settings.platformNamed().empty() || settings.x11Display().empty()) {
+    if (!settings.platformNamed().empty()) {
         return {};
     }
-    // With no Wayland socket in reach the fallback could only fail, and the
-    // Wayland library would add a line of its own to the terminal.
-    if (settings.waylandDisplay.empty() && !settings.runtimeDirSet) {
+    // Without XDG_RUNTIME_DIR the Wayland library finds no socket by a
+    // relative name and prints a line of its own; Qt would still try it
+    // where WAYLAND_DISPLAY is set.
+    if (!settings.runtimeDirSet && !settings.waylandDisplay.starts_with('/')) {
+        return settings.waylandDisplay.empty() ? "" : "xcb";
+    }
+    if (settings.x11Display().empty()) {
         return {};
     }
     return "xcb;wayland";

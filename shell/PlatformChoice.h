@@ -11,7 +11,8 @@ namespace moq {
 // an X display is offered, X11 comes first: a Wayland desktop's XWayland
 // gives the windows their designed placement, frames and minimised caption,
 // which Qt's own Wayland client cannot. Wayland stays as the fallback when
-// that X server is gone. A platform the user names is always kept.
+// that X server is gone, and is never asked for where no Wayland socket can
+// be found. A platform the user names is always kept.
 std::string platformChoice(const StartSettings& settings);
 
 } // namespace moq

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace moq {
@@ -20,11 +21,15 @@ std::vector<std::string> split(std::string_view text, std::string_view separator
     return parts;
 }
 
-// "xcb:arg=1;wayland" names xcb and wayland.
+// "XCB:arg=1;wayland" names xcb and wayland: Qt lowercases the names.
 std::vector<std::string> platformNames(std::string_view list) {
     std::vector<std::string> names;
     for (const std::string& entry : split(list, ";")) {
-        names.push_back(entry.substr(0, entry.find(':')));
+        std::string name = entry.substr(0, entry.find(':'));
+        std::ranges::transform(name, name.begin(), [](unsigned char c) {
+            return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : static_cast<char>(c);
+        });
+        names.push_back(std::move(name));
     }
     return names;
 }
@@ -58,6 +63,35 @@ std::string quoted(const std::string& text) {
     return "\"" + text + "\"";
 }
 
+struct Words {
+    std::string japanese, english;
+};
+
+// Why the Wayland display could not be opened; `afterX11` for the words that
+// follow those for the X display.
+Words waylandFailure(const std::string& display, bool pluginMissing, bool runtimeDirMissing,
+                     bool afterX11) {
+    const std::string also = afterX11 ? "も" : "が";
+    Words words;
+    if (pluginMissing) {
+        words = {"を開く Qt の wayland プラグイン（qt6-wayland）" + also + "ありません",
+                 "no Qt wayland plugin (qt6-wayland) to open Wayland display " + quoted(display)};
+    } else if (runtimeDirMissing) {
+        words = {"を探す XDG_RUNTIME_DIR " + also + "設定されていません",
+                 "no XDG_RUNTIME_DIR set to find Wayland display " + quoted(display) + " in"};
+    } else {
+        words = {afterX11 ? "にも" : "に接続できません",
+                 (afterX11 ? "to Wayland display " : "cannot connect to Wayland display ") +
+                     quoted(display)};
+    }
+    words.japanese = "Wayland の画面「" + display + "」" + words.japanese;
+    if (afterX11) {
+        words.japanese = "（" + words.japanese + "）";
+        words.english = (pluginMissing || runtimeDirMissing ? ", and " : " nor ") + words.english;
+    }
+    return words;
+}
+
 } // namespace
 
 std::string startFailureLine(const StartSettings& settings, std::string_view qtFatal) {
@@ -77,29 +111,25 @@ std::string startFailureLine(const StartSettings& settings, std::string_view qtF
     const bool waylandTried = named.empty() || anyWayland(tried);
     const std::string& x11 = settings.x11Display();
     const std::string& wayland = settings.waylandDisplay;
+    const bool pluginMissing = installed && !anyWayland(*installed);
+    // The Wayland library finds a socket named by a relative name only there.
+    const bool runtimeDirMissing = !settings.runtimeDirSet && !wayland.starts_with('/');
 
     if (xcbTried && !x11.empty()) {
         std::string japanese = "画面「" + x11 + "」に接続できません";
         std::string english = "cannot connect to display " + quoted(x11);
         if (waylandTried && !wayland.empty()) {
-            japanese += "（Wayland の画面「" + wayland + "」にも）";
-            english += " nor to Wayland display " + quoted(wayland);
+            const Words also = waylandFailure(wayland, pluginMissing, runtimeDirMissing, true);
+            japanese += also.japanese;
+            english += also.english;
         }
         return line(japanese, english);
     }
     if (waylandTried && !wayland.empty()) {
         // Qt tries X11 after Wayland unless the user named Wayland alone.
-        const std::string x11Missing = xcbTried ? "。DISPLAY も設定されていません" : "";
-        const std::string x11MissingEnglish = xcbTried ? ", and DISPLAY is not set" : "";
-        if (installed && !anyWayland(*installed)) {
-            return line("Wayland の画面「" + wayland +
-                            "」を開く Qt の wayland プラグイン（qt6-wayland）がありません" +
-                            x11Missing,
-                        "no Qt wayland plugin (qt6-wayland) to open Wayland display " +
-                            quoted(wayland) + x11MissingEnglish);
-        }
-        return line("Wayland の画面「" + wayland + "」に接続できません" + x11Missing,
-                    "cannot connect to Wayland display " + quoted(wayland) + x11MissingEnglish);
+        const Words words = waylandFailure(wayland, pluginMissing, runtimeDirMissing, false);
+        return line(words.japanese + (xcbTried ? "。DISPLAY も設定されていません" : ""),
+                    words.english + (xcbTried ? ", and DISPLAY is not set" : ""));
     }
     if (xcbTried && waylandTried) {
         return line("表示する画面がありません（DISPLAY も WAYLAND_DISPLAY も設定されていません）",

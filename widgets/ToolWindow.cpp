@@ -4,6 +4,7 @@
 #include "widgets/Fonts.h"
 #include "widgets/KeepOnScreen.h"
 #include "widgets/Twips.h"
+#include "widgets/WaylandFixedSize.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -44,6 +45,7 @@ ToolWindow::ToolWindow(const Design& design, std::function<void()> switchMenuCli
     // At the designed place unless some of the window, frame included,
     // would lie off the screen.
     new KeepOnScreen(*this);
+    WaylandFixedSize::keep(*this);
 }
 
 void ToolWindow::buildMenuBar(const Design& design, std::function<void()> switchMenuClick) {

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <csignal>
 #include <utility>
 #include <vector>
 
@@ -70,6 +71,33 @@ TEST_F(ConstructionMessages, FatalMessageBecomesOurOneLineAndStatusOne) {
         },
         testing::ExitedWithCode(1),
         "^moq: 画面「:3917」に接続できません / moq: cannot connect to display \":3917\"\n$");
+}
+
+// Qt aborts on the warning or critical it was told to end on; held back, it
+// would never be seen. Qt's own handler prints here.
+TEST_F(ConstructionMessages, WhatQtIsToldToEndOnIsPrintedBeforeItEnds) {
+    testing::FLAGS_gtest_death_test_style = "threadsafe";
+    EXPECT_EXIT(
+        {
+            qInstallMessageHandler(nullptr);
+            qputenv("QT_FATAL_WARNINGS", "2");
+            moq::ConstructionMessages construction({});
+            qInfo("tried xcb");
+            qWarning("first warning");
+            qCritical("a critical"); // not one of those counted
+            qWarning("second warning");
+        },
+        testing::KilledBySignal(SIGABRT),
+        "^tried xcb\nfirst warning\na critical\nsecond warning\n$");
+    EXPECT_EXIT(
+        {
+            qInstallMessageHandler(nullptr);
+            qputenv("QT_FATAL_CRITICALS", "1");
+            moq::ConstructionMessages construction({});
+            qWarning("a warning");
+            qCritical("the critical");
+        },
+        testing::KilledBySignal(SIGABRT), "^a warning\nthe critical\n$");
 }
 
 } // namespace

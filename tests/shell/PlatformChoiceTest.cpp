@@ -39,6 +39,13 @@ INSTANTIATE_TEST_SUITE_P(
              ""},
         Case{"nothing_left_to_qt", {.runtimeDirSet = true}, ""},
         Case{"x11_without_a_runtime_folder_is_qts_xcb", {.display = ":0"}, ""},
+        // There the Wayland library could find no socket, and would say so.
+        Case{"wayland_socket_without_a_runtime_folder_is_x11_only",
+             {.display = ":0", .waylandDisplay = "wayland-0"},
+             "xcb"},
+        Case{"only_a_wayland_socket_without_a_runtime_folder_is_x11_only",
+             {.waylandDisplay = "wayland-0"},
+             "xcb"},
         Case{"wayland_socket_by_path_without_a_runtime_folder",
              {.display = ":0", .waylandDisplay = "/tmp/wl"},
              "xcb;wayland"},

@@ -3,6 +3,8 @@
 """The real program where Qt finds no platform to start on: each case must
 end with status 1 (no abort, no core) and print one line on standard error,
 starting "moq: ", in Japanese and then English, naming what is missing.
+Where Qt is told to end on a warning (QT_FATAL_WARNINGS), Qt aborts as it
+documents, right after printing that warning.
 
 Usage: start_without_display.py PATH/TO/moq PATH/TO/libqxcb.so
 """
@@ -11,6 +13,7 @@ import pathlib
 import re
 import resource
 import shutil
+import signal
 import socket
 import subprocess
 import sys
@@ -45,19 +48,26 @@ def allow_core():
     resource.setrlimit(resource.RLIMIT_CORE, (resource.RLIM_INFINITY, resource.RLIM_INFINITY))
 
 
-def run(name, command, env, expected, work):
+def no_core():
+    resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
+
+
+def run(name, command, env, expected, work, status=1):
+    """Status 1 and our line matching `expected`; for any other status,
+    standard error is `expected` as a whole."""
     cwd = work / name
     cwd.mkdir()
     full_env = {k: v for k, v in os.environ.items() if k not in CLEARED}
     full_env.update(env)
     result = subprocess.run(command, env=full_env, cwd=cwd, capture_output=True, timeout=30,
-                            preexec_fn=allow_core)
+                            preexec_fn=allow_core if status == 1 else no_core)
     err = result.stderr.decode("utf-8", "replace")
     problems = []
-    if result.returncode != 1:
-        problems.append(f"status {result.returncode}, not 1")
-    if not re.fullmatch(r"moq: [^\n]*" + expected + r"[^\n]*\n", err):
-        problems.append(f"standard error is not the one line expected:\n{err}")
+    if result.returncode != status:
+        problems.append(f"status {result.returncode}, not {status}")
+    pattern = r"moq: [^\n]*" + expected + r"[^\n]*\n" if status == 1 else expected
+    if not re.fullmatch(pattern, err):
+        problems.append(f"standard error is not what was expected:\n{err}")
     if result.stdout:
         problems.append(f"printed on standard output: {result.stdout!r}")
     cores = list(cwd.glob("core*"))
@@ -92,6 +102,8 @@ def main():
              f"画面「{display}」に接続できません.*cannot connect to display \"{display}\""),
             ("display_absent_wayland_tried_too", [program], {"DISPLAY": display, **rt},
              f"画面「{display}」に接続できません.*cannot connect to display \"{display}\""),
+            ("platform_named_in_capitals", [program], {"QT_QPA_PLATFORM": "XCB", "DISPLAY": display},
+             f"画面「{display}」に接続できません.*cannot connect to display \"{display}\""),
             ("display_option_absent", [program, "-display", display], {},
              f"画面「{display}」に接続できません.*cannot connect to display \"{display}\""),
             ("platform_variable_not_installed", [program], {"QT_QPA_PLATFORM": "nosuch"},
@@ -106,9 +118,25 @@ def main():
              r"「wayland-moq」を開く Qt の wayland プラグイン（qt6-wayland）がありません。"
              r"DISPLAY も設定されていません.*no Qt wayland plugin \(qt6-wayland\) to open "
              r"Wayland display \"wayland-moq\", and DISPLAY is not set"),
+            ("display_absent_and_no_wayland_plugin", [str(no_wayland)],
+             {"DISPLAY": display, "WAYLAND_DISPLAY": "wayland-moq", **rt},
+             f"画面「{display}」に接続できません（Wayland の画面「wayland-moq」を開く Qt の wayland "
+             r"プラグイン（qt6-wayland）もありません）.*no Qt wayland plugin \(qt6-wayland\)"),
+            # Nor may the Wayland library add a line of its own.
+            ("wayland_socket_without_runtime_dir", [program], {"WAYLAND_DISPLAY": "wayland-moq"},
+             r"「wayland-moq」を探す XDG_RUNTIME_DIR が設定されていません.*"
+             r"no XDG_RUNTIME_DIR set to find Wayland display \"wayland-moq\" in"),
+            # Warnings are still held where only criticals would end it.
+            ("fatal_criticals", [program], {"DISPLAY": display, "QT_FATAL_CRITICALS": "1"},
+             f"cannot connect to display \"{display}\""),
         ]
         results = [run(name, command, env, expected, work)
                    for name, command, env, expected in cases]
+        # Qt's switch: the first warning ends the program, and is seen.
+        results.append(run("fatal_warnings", [program], {"DISPLAY": display,
+                                                         "QT_FATAL_WARNINGS": "1"},
+                           f"qt.qpa.xcb: could not connect to display {re.escape(display)}\n",
+                           work, status=-signal.SIGABRT))
         wayland.close()
     return 0 if all(results) else 1
 

@@ -2,7 +2,8 @@
 # CPack makes a Debian package that installs the same tree under /usr, with
 # the manual pages and the changelog, that depends on the libraries
 # dpkg-shlibdeps finds and, by hand, on Qt's platform plugins, its Japanese
-# catalogue and a Japanese font, and that lintian accepts. Needs BUILD_DIR,
+# catalogue and a Japanese font, that recommends Qt's Wayland plugin, and
+# that lintian accepts. Needs BUILD_DIR,
 # OUT, CPACK, DPKG_DEB, LINTIAN, GZIP, VERSION.
 cmake_minimum_required(VERSION 3.25)
 foreach(tool IN ITEMS DPKG_DEB LINTIAN GZIP)
@@ -22,7 +23,7 @@ if(NOT count EQUAL 1)
     message(FATAL_ERROR "expected one moq_${VERSION}_*.deb in ${OUT}, found: ${debs}")
 endif()
 
-execute_process(COMMAND "${DPKG_DEB}" --field "${debs}" Package Version Depends
+execute_process(COMMAND "${DPKG_DEB}" --field "${debs}" Package Version Depends Recommends
                 OUTPUT_VARIABLE fields RESULT_VARIABLE rc)
 execute_process(COMMAND "${DPKG_DEB}" --contents "${debs}" OUTPUT_VARIABLE contents)
 
@@ -53,6 +54,10 @@ foreach(dep IN ITEMS qt6-qpa-plugins qt6-translations-l10n "fonts-monapo | fonts
         string(APPEND failures "\n  Depends lacks '${dep}' (has: ${depends})")
     endif()
 endforeach()
+# Where there is no X11, Wayland needs it.
+if(NOT fields MATCHES "\nRecommends: qt6-wayland\n")
+    string(APPEND failures "\n  does not recommend qt6-wayland alone (fields: ${fields})")
+endif()
 foreach(path IN ITEMS usr/bin/moq usr/share/moq/MOQ.hlp usr/share/doc/moq/copyright
                       usr/share/doc/moq/changelog.gz usr/share/man/man1/moq.1.gz
                       usr/share/man/ja/man1/moq.1.gz

@@ -5,6 +5,9 @@
 # builds run at different times, which the archive members would carry.
 # Needs SOURCE (a git checkout), WORK, VERSION.
 cmake_minimum_required(VERSION 3.25)
+# What stands in for the build time is then the changelog's date, not a
+# time the caller may have set.
+unset(ENV{SOURCE_DATE_EPOCH})
 find_program(GIT git REQUIRED)
 include(ProcessorCount)
 ProcessorCount(jobs)
