@@ -8,7 +8,11 @@
 namespace moq {
 
 void setDesignedStyle() {
-    QApplication::setStyle(QStringLiteral("Fusion"));
+    // Through Qt's own variable, which -style overrides: a style object made
+    // before QApplication would be leaked by Qt once a named one replaced it.
+    if (qEnvironmentVariableIsEmpty("QT_STYLE_OVERRIDE")) {
+        qputenv("QT_STYLE_OVERRIDE", "Fusion");
+    }
 }
 
 void installDesignedPalette() {

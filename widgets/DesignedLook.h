@@ -5,9 +5,8 @@ namespace moq {
 
 // The look the windows are designed in, whatever the desktop's theme.
 
-// Before QApplication is made: the Fusion style. Qt lets a style the user
-// names (-style, QT_STYLE_OVERRIDE) win over one set this early, and a
-// theme's own style hint lose.
+// Before QApplication is made: the Fusion style, unless the user names one
+// (-style, QT_STYLE_OVERRIDE); a theme's own style hint loses.
 void setDesignedStyle();
 
 // Once QApplication is made and before any window: the fixed light palette.

@@ -31,7 +31,12 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    moq::setDesignedStyle(); // as the program does
+    // As the program's start does: no GTK accessibility bridge under a gtk3
+    // theme, and the designed style.
+    if (!qEnvironmentVariableIsSet("NO_AT_BRIDGE")) {
+        qputenv("NO_AT_BRIDGE", "1");
+    }
+    moq::setDesignedStyle();
     QApplication app(argc, argv);
     moq::setUpApplication(app); // as the program does
     giveButtonTextAColourOfItsOwn();
