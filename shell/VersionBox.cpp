@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "shell/VersionBox.h"
 
+#include "widgets/CrLfAsLineFeeds.h"
+
 #include <QAccessibleWidget>
 
 namespace moq {
@@ -33,7 +35,7 @@ void VersionBox::installAccessibleRole() {
 }
 
 void VersionBox::showText(const QString& text) {
-    setText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    setText(crLfAsLineFeeds(text));
     QMessageBox::exec();
 }
 

@@ -3,6 +3,7 @@
 
 #include "widgets/Fonts.h"
 #include "widgets/KeepOnScreen.h"
+#include "widgets/PaletteColours.h"
 #include "widgets/Twips.h"
 #include "widgets/WaylandFixedSize.h"
 
@@ -33,9 +34,7 @@ ToolWindow::ToolWindow(const Design& design, std::function<void()> switchMenuCli
     client_->setObjectName(QStringLiteral("client"));
     client_->setFixedSize(client.size());
     client_->setAutoFillBackground(true);
-    QPalette palette = client_->palette();
-    palette.setColor(QPalette::Window, design.background);
-    client_->setPalette(palette);
+    setPaletteColour(*client_, QPalette::Window, design.background);
     setCentralWidget(client_);
 
     // Fixed single border: exactly the menu bar over the client area.

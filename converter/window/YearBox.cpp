@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "converter/window/YearBox.h"
 
+#include "widgets/PaletteColours.h"
+
 #include <QFocusEvent>
 #include <QMouseEvent>
 
@@ -9,9 +11,7 @@ namespace moq {
 YearBox::YearBox(QWidget* parent) : QLineEdit(parent) {}
 
 void YearBox::setForeColor(const QColor& colour) {
-    QPalette palette = this->palette();
-    palette.setColor(QPalette::Text, colour);
-    setPalette(palette);
+    setPaletteColour(*this, QPalette::Text, colour);
 }
 
 void YearBox::mouseReleaseEvent(QMouseEvent* event) {

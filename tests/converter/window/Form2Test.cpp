@@ -1,15 +1,23 @@
 // SPDX-License-Identifier: MIT
-// The converter window's own handlers: clicks on the two lists and inside
-// the two year boxes, and its requests to the program.
+// The converter window: how it first opens, its handlers for the clicks on
+// the lists and inside the year boxes, the two conversion commands, what a
+// screen reader hears of them, and its requests to the program.
 #include "ConverterFixture.h"
 
 #include "converter/window/YearList.h"
+#include "support/NotificationsHeard.h"
 #include "support/Rows.h"
+#include "widgets/Fonts.h"
+#include "widgets/Notification.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QMenuBar>
 #include <QSignalSpy>
+
+#include <iterator>
+#include <string>
 
 namespace moq::test {
 namespace {
@@ -17,6 +25,148 @@ namespace {
 using moq::test::PrintTo;
 using moq::test::rowName;
 
+// The converter as it first opens: layout, colours, fonts, contents, focus.
+using Form2Layout = ConverterFixture;
+
+struct Placement {
+    const char* name;
+    QRect pixels;
+};
+
+// The design's twips, 15 to a pixel at 96 dots per inch, rounded down.
+TEST_F(Form2Layout, PlacesEveryControlAsDesigned) {
+    const Placement placements[] = {
+        {"Text2", {8, 32, 113, 25}},      // 120, 480, 1695, 375
+        {"Text3", {144, 32, 113, 25}},    // 2160, 480, 1695, 375
+        {"List1", {8, 64, 113, 52}},      // 120, 960, 1695, 780
+        {"List2", {144, 64, 113, 52}},    // 2160, 960, 1695, 780
+        {"Command1", {24, 128, 81, 25}},  // 360, 1920, 1215, 375
+        {"Command2", {152, 128, 81, 25}}, // 2280, 1920, 1215, 375
+        {"Check1", {192, 168, 73, 17}},   // 2880, 2520, 1095, 255
+        {"Text1", {24, 192, 225, 73}},    // 360, 2880, 3375, 1095
+    };
+    for (const Placement& placement : placements) {
+        const QWidget* widget = child<QWidget>(placement.name);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->parentWidget(), form->clientArea()) << placement.name;
+        EXPECT_EQ(widget->geometry(), placement.pixels) << placement.name;
+    }
+    EXPECT_EQ(form->clientArea()->size(), QSize(270, 274)); // 4050 x 4110 twips
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("MOQ-ザビロ-"));
+    EXPECT_FALSE(form->windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(form->clientArea()->palette().color(QPalette::Window), QColor(255, 128, 128));
+}
+
+TEST_F(Form2Layout, HeadingsSizeThemselvesInRedOnPink) {
+    const std::pair<const char*, QString> headings[] = {{"Label3", QStringLiteral("西暦")},
+                                                        {"Label4", QStringLiteral("年号")}};
+    const int lefts[] = {8, 144}; // 120 and 2160 twips
+    for (std::size_t k = 0; k < 2; ++k) {
+        const QLabel* label = child<QLabel>(headings[k].first);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), headings[k].second);
+        EXPECT_EQ(label->pos(), QPoint(lefts[k], 8));
+        EXPECT_EQ(label->size(), label->sizeHint());
+        EXPECT_EQ(label->font(), designFont(11.25, true));
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), kRed);
+        EXPECT_EQ(label->palette().color(QPalette::Window), QColor(255, 192, 255));
+        EXPECT_TRUE(label->autoFillBackground());
+        EXPECT_EQ(label->focusPolicy(), Qt::NoFocus);
+    }
+}
+
+TEST_F(Form2Layout, GivesTheBoxesTheirFontsAndColours) {
+    EXPECT_EQ(text2()->font(), designFont(12, true));
+    EXPECT_EQ(text3()->font(), designFont(12, true));
+    EXPECT_EQ(textColour(text2()), kBlack);
+    EXPECT_EQ(textColour(text3()), QApplication::palette(text3()).color(QPalette::Text));
+    EXPECT_EQ(text1()->font(), designFont(9, false, true));
+    EXPECT_EQ(textColour(text1()), QColor(0, 0, 255));
+    EXPECT_EQ(text1()->palette().color(QPalette::Base), QColor(255, 255, 255));
+    EXPECT_EQ(text1()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    for (const QWidget* plain :
+         {static_cast<QWidget*>(list1()), static_cast<QWidget*>(list2()),
+          static_cast<QWidget*>(command1()), static_cast<QWidget*>(command2()),
+          static_cast<QWidget*>(check1())}) {
+        EXPECT_EQ(plain->font(), QApplication::font()) << plain->objectName().toStdString();
+    }
+    EXPECT_EQ(command1()->text(), QStringLiteral("西暦→年号"));
+    EXPECT_EQ(command2()->text(), QStringLiteral("年号→西暦"));
+    EXPECT_EQ(check1()->text(), QStringLiteral("履歴表示"));
+}
+
+TEST_F(Form2Layout, CheckBoxShowsItsPinkBackground) {
+    const QImage image = check1()->grab().toImage();
+    // The right end, past the caption.
+    EXPECT_EQ(image.pixelColor(image.width() - 2, image.height() / 2), QColor(255, 192, 255));
+}
+
+TEST_F(Form2Layout, StartsWithNothingChosenAndTheNoticeShowing) {
+    EXPECT_EQ(selectedRow(list1()), -1);
+    EXPECT_EQ(selectedRow(list2()), -1);
+    EXPECT_TRUE(text2()->text().isEmpty());
+    EXPECT_TRUE(text3()->text().isEmpty());
+    EXPECT_EQ(check1()->checkState(), Qt::Unchecked);
+    EXPECT_FALSE(check1()->isTristate());
+    EXPECT_EQ(text1()->toPlainText(), startUpNoticeShown());
+    EXPECT_EQ(form->focusWidget(), list1());
+}
+
+// The list form of an era year by the era table: one ASCII space before a
+// single digit, "元" for the first year.
+QString listLabel(const char* era, int eraYear) {
+    const QString number = eraYear == 1   ? QStringLiteral("元")
+                           : eraYear < 10 ? QStringLiteral(" %1").arg(eraYear)
+                                          : QString::number(eraYear);
+    return QString::fromUtf8(era) + number + QStringLiteral("年");
+}
+
+TEST_F(Form2Layout, ListsHoldTheYearItemsUnsorted) {
+    for (QListWidget* list : {list1(), list2()}) {
+        EXPECT_FALSE(list->isSortingEnabled());
+        EXPECT_EQ(list->selectionMode(), QAbstractItemView::SingleSelection);
+    }
+    ASSERT_EQ(list1()->count(), 95);
+    for (int row = 0; row < 95; ++row) {
+        EXPECT_EQ(list1()->item(row)->text(), QString::number(2020 - row));
+        EXPECT_EQ(list1()->item(row)->data(Qt::UserRole).toInt(), 0);
+    }
+    ASSERT_EQ(list2()->count(), 96);
+    for (int row = 0; row < 96; ++row) {
+        SCOPED_TRACE("List2 row " + std::to_string(row));
+        const int year = row < 32 ? 2020 - row : row == 32 ? 0 : 2021 - row;
+        const QString label = row < 32    ? listLabel("平成", year - 1988)
+                              : row == 32 ? QString()
+                                          : listLabel("昭和", year - 1925);
+        EXPECT_EQ(list2()->item(row)->text(), label);
+        EXPECT_EQ(list2()->item(row)->data(Qt::UserRole).toInt(), year);
+    }
+    EXPECT_EQ(list2()->item(31)->text(), QStringLiteral("平成元年"));
+    EXPECT_EQ(list2()->item(87)->text(), QStringLiteral("昭和 9年"));
+}
+
+// The whole cycle by the keys, from List1 round to it, and back the same way.
+TEST_F(Form2Layout, TabWalksTheDesignedOrderThroughTheHistoryBoxBothWays) {
+    const char* order[] = {"List1",  "List2", "Command1", "Text1",
+                           "Check1", "Text2", "Text3",    "Command2"};
+    const auto focusName = [] {
+        const QWidget* focus = QApplication::focusWidget();
+        return focus ? focus->objectName() : QStringLiteral("(none)");
+    };
+    ASSERT_EQ(focusName(), QString::fromLatin1(order[0]));
+    const std::size_t n = std::size(order);
+    for (std::size_t k = 1; k <= n; ++k) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(focusName(), QString::fromLatin1(order[k % n])) << "Tab " << k;
+    }
+    for (std::size_t k = n; k-- > 0;) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(focusName(), QString::fromLatin1(order[k])) << "Shift+Tab to " << k;
+    }
+    EXPECT_EQ(text1()->toPlainText(), startUpNoticeShown()); // no tab typed into it
+}
+
+// Clicks on the two lists and inside the two year boxes.
 using Form2Click = ConverterFixture;
 
 TEST_F(Form2Click, ListItemGoesIntoItsBoxInBlackAndEmptiesTheOthers) {
@@ -240,6 +390,324 @@ TEST_F(Form2Click, TypedTextStaysThroughAClickInsideItsOwnBox) {
     EXPECT_EQ(text2()->text(), QStringLiteral("20005"));
     QTest::mouseClick(text3(), Qt::LeftButton);
     EXPECT_TRUE(text2()->text().isEmpty());
+}
+
+// 西暦→年号 and 年号→西暦: the year comes from the list, the box is only
+// asked whether it is empty.
+
+// The history box's texts as the box shows them, each CR LF a line break.
+const char kHistory1976[] = "この年に生まれたあなたは\n"
+                            "平成元年　小学校卒業\n"
+                            "平成 4年　中学校卒業\n"
+                            "平成 7年　高校卒業\n"
+                            "平成11年　大学卒業\n"
+                            "\n"
+                            "早生まれの方は前年をご覧下さい。\n"
+                            "6・3・3・4で計算しています。";
+const char kWesternNotice[] = "履歴表示できるのは\n"
+                              "1947(昭和22)年～2000(平成12)年までです。\n"
+                              "年号に変換したい場合は\n"
+                              "チェックボタンをOFFにして下さい。";
+const char kEraNotice[] = "履歴表示できるのは\n"
+                          "1947(昭和22)年～2000(平成12)年までです。\n"
+                          "西暦に変換したい場合は\n"
+                          "チェックボタンをOFFにして下さい。";
+
+// One click of a command after a click in its list: the wiring from the
+// list and the check box through the model to the result and history boxes.
+// The model's tables hold every year; these rows show each way through.
+struct CommandCase {
+    const char* name;
+    bool western; // 西暦→年号 from List1, or 年号→西暦 from List2
+    int row;      // of the list the command reads
+    bool checked;
+    const char* result;  // in the result box; "" when it stays empty
+    const char* history; // in Text1
+};
+
+using Form2Command = ConverterFixture;
+
+class Conversion : public Form2Command, public ::testing::WithParamInterface<CommandCase> {};
+
+TEST_P(Conversion, ConvertsTheSelectedYearIntoTheOtherBox) {
+    const CommandCase& row = GetParam();
+    QListWidget* list = row.western ? list1() : list2();
+    QLineEdit* asked = row.western ? text2() : text3();
+    QLineEdit* result = row.western ? text3() : text2();
+    clickListRow(*list, row.row);
+    setHistory(row.checked);
+    QTest::mouseClick(row.western ? command1() : command2(), Qt::LeftButton);
+
+    EXPECT_EQ(result->text(), QString::fromUtf8(row.result));
+    if (*row.result != '\0') {
+        EXPECT_EQ(textColour(result), kRed);
+    }
+    EXPECT_EQ(text1()->toPlainText(), QString::fromUtf8(row.history));
+    EXPECT_EQ(textColour(asked), kBlack);
+    EXPECT_EQ(selectedRow(list), row.row);
+}
+
+// 西暦→年号 reads List1, whose row i is the year 2020 - i. 年号→西暦 reads
+// List2: rows 0 to 31 are 2020 - j, row 32 is blank, rows 33 to 95 are 2021 - j.
+INSTANTIATE_TEST_SUITE_P(
+    Years, Conversion,
+    ::testing::Values(CommandCase{"WesternPlain1990", true, 30, false, "平成2年", ""},
+                      CommandCase{"WesternHistory1976", true, 44, true, "昭和51年", kHistory1976},
+                      CommandCase{"WesternNotice1946", true, 74, true, "", kWesternNotice},
+                      CommandCase{"EraPlain1989", false, 31, false, "1989", ""},
+                      CommandCase{"EraHistory1976", false, 45, true, "1976", kHistory1976},
+                      CommandCase{"EraNotice1946", false, 75, true, "", kEraNotice},
+                      CommandCase{"EraAfterTheBlankItem1988", false, 33, false, "1988", ""}),
+    rowName);
+
+struct EmptyBoxCase {
+    const char* name;
+    const char* list;
+    const char* box; // the box the command asks
+    const char* button;
+    bool checked;
+};
+
+class EmptiedYearBox : public Form2Command, public ::testing::WithParamInterface<EmptyBoxCase> {};
+
+TEST_P(EmptiedYearBox, EmptiesResultAndHistoryWithoutConverting) {
+    const EmptyBoxCase& row = GetParam();
+    auto* list = child<QListWidget>(row.list);
+    auto* box = child<QLineEdit>(row.box);
+    auto* button = child<QPushButton>(row.button);
+    clickListRow(*list, 10);
+    setHistory(true);
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_FALSE(text1()->toPlainText().isEmpty());
+    ASSERT_FALSE(text2()->text().isEmpty());
+    ASSERT_FALSE(text3()->text().isEmpty());
+
+    setHistory(row.checked);
+    eraseAll(box);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_TRUE(text1()->toPlainText().isEmpty());
+    EXPECT_TRUE(text2()->text().isEmpty());
+    EXPECT_TRUE(text3()->text().isEmpty());
+    EXPECT_EQ(selectedRow(list), 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, EmptiedYearBox,
+    ::testing::Values(EmptyBoxCase{"WesternPlain", "List1", "Text2", "Command1", false},
+                      EmptyBoxCase{"WesternHistory", "List1", "Text2", "Command1", true},
+                      EmptyBoxCase{"EraPlain", "List2", "Text3", "Command2", false},
+                      EmptyBoxCase{"EraHistory", "List2", "Text3", "Command2", true}),
+    rowName);
+
+TEST_F(Form2Command, TypedYearIsNeverConverted) {
+    clickListRow(*list1(), 20);
+    typeInto(text2(), QStringLiteral("5"));
+    QTest::mouseClick(command1(), Qt::LeftButton);
+    EXPECT_EQ(text3()->text(), QStringLiteral("平成12年"));
+
+    clickListRow(*list2(), 31);
+    eraseAll(text3());
+    typeInto(text3(), QStringLiteral("昭和50年"));
+    QTest::mouseClick(command2(), Qt::LeftButton);
+    EXPECT_EQ(text2()->text(), QStringLiteral("1989"));
+}
+
+TEST_F(Form2Command, NoticeLeavesAnEarlierResultInRed) {
+    clickListRow(*list1(), 74); // 1946
+    QTest::mouseClick(command1(), Qt::LeftButton);
+    setHistory(true);
+    QTest::mouseClick(command1(), Qt::LeftButton);
+    EXPECT_EQ(text1()->toPlainText(), QString::fromUtf8(kWesternNotice));
+    EXPECT_EQ(text3()->text(), QStringLiteral("昭和21年"));
+    EXPECT_EQ(textColour(text3()), kRed);
+
+    clickListRow(*list2(), 75); // 昭和21年
+    setHistory(false);
+    QTest::mouseClick(command2(), Qt::LeftButton);
+    setHistory(true);
+    QTest::mouseClick(command2(), Qt::LeftButton);
+    EXPECT_EQ(text1()->toPlainText(), QString::fromUtf8(kEraNotice));
+    EXPECT_EQ(text2()->text(), QStringLiteral("1946"));
+    EXPECT_EQ(textColour(text2()), kRed);
+}
+
+struct UncheckedAgainCase {
+    const char* name;
+    const char* list;
+    const char* button;
+    const char* box; // the result box
+    int row;
+    const char* result;
+};
+
+class HistoryThenUnchecked : public Form2Command,
+                             public ::testing::WithParamInterface<UncheckedAgainCase> {};
+
+TEST_P(HistoryThenUnchecked, PressingAgainEmptiesTheHistoryAndWritesTheYearAgain) {
+    const UncheckedAgainCase& row = GetParam();
+    auto* button = child<QPushButton>(row.button);
+    auto* box = child<QLineEdit>(row.box);
+    clickListRow(*child<QListWidget>(row.list), row.row);
+    setHistory(true);
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_FALSE(text1()->toPlainText().isEmpty());
+    setHistory(false);
+    EXPECT_FALSE(text1()->toPlainText().isEmpty()); // the check box has no handler
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_TRUE(text1()->toPlainText().isEmpty());
+    EXPECT_EQ(box->text(), QString::fromUtf8(row.result));
+    EXPECT_EQ(textColour(box), kRed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, HistoryThenUnchecked,
+                         ::testing::Values(UncheckedAgainCase{"EraToWestern", "List2", "Command2",
+                                                              "Text2", 31, "1989"},
+                                           UncheckedAgainCase{"WesternToEra", "List1", "Command1",
+                                                              "Text3", 44, "昭和51年"}),
+                         rowName);
+
+TEST_F(Form2Command, BlankEraItemConvertsNothingAndGivesTheNoticeWithHistory) {
+    clickListRow(*list2(), 32);
+    typeInto(text3(), QStringLiteral("平成"));
+    typeInto(text2(), QStringLiteral("1999"));
+    const ConverterProbe::State before = state();
+    QTest::mouseClick(command2(), Qt::LeftButton);
+    EXPECT_EQ(state(), before);
+
+    setHistory(true);
+    QTest::mouseClick(command2(), Qt::LeftButton);
+    EXPECT_EQ(text1()->toPlainText(), QString::fromUtf8(kEraNotice));
+    EXPECT_EQ(text2()->text(), QStringLiteral("1999"));
+    EXPECT_EQ(textColour(text2()), kBlack);
+}
+
+TEST_F(Form2Command, GreyCheckBoxChangesNothing) {
+    clickListRow(*list1(), 20);
+    clickListRow(*list2(), 20);
+    clickListRow(*list1(), 20);
+    typeInto(text3(), QStringLiteral("x"));
+    check1()->setCheckState(Qt::PartiallyChecked); // neither the user nor the program does this
+    const ConverterProbe::State before = state();
+    QTest::mouseClick(command1(), Qt::LeftButton);
+    EXPECT_EQ(state(), before);
+    QTest::mouseClick(command2(), Qt::LeftButton);
+    EXPECT_EQ(state(), before);
+}
+
+struct NoSelectionCase {
+    const char* name;
+    bool checked;
+};
+
+class YearBoxWithoutSelection : public Form2Command,
+                                public ::testing::WithParamInterface<NoSelectionCase> {};
+
+TEST_P(YearBoxWithoutSelection, TypedTextConvertsNothing) {
+    setHistory(GetParam().checked);
+    typeInto(text2(), QStringLiteral("1976"));
+    typeInto(text3(), QStringLiteral("昭和51年"));
+    const ConverterProbe::State before = state();
+    QTest::mouseClick(command1(), Qt::LeftButton);
+    EXPECT_EQ(state(), before);
+    QTest::mouseClick(command2(), Qt::LeftButton);
+    EXPECT_EQ(state(), before);
+}
+
+TEST_P(YearBoxWithoutSelection, OtherCommandsResultConvertsNothing) {
+    setHistory(GetParam().checked);
+    clickListRow(*list2(), 31);
+    QTest::mouseClick(command2(), Qt::LeftButton);
+    ASSERT_EQ(text2()->text(), QStringLiteral("1989"));
+    const ConverterProbe::State before = state();
+    QTest::mouseClick(command1(), Qt::LeftButton);
+    EXPECT_EQ(state(), before);
+    EXPECT_EQ(selectedRow(list1()), -1);
+}
+
+TEST_P(YearBoxWithoutSelection, WesternResultConvertsNothingBack) {
+    setHistory(GetParam().checked);
+    clickListRow(*list1(), 31);
+    QTest::mouseClick(command1(), Qt::LeftButton);
+    ASSERT_EQ(text3()->text(), QStringLiteral("平成元年"));
+    const ConverterProbe::State before = state();
+    QTest::mouseClick(command2(), Qt::LeftButton);
+    EXPECT_EQ(state(), before);
+    EXPECT_EQ(selectedRow(list2()), -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(CheckBox, YearBoxWithoutSelection,
+                         ::testing::Values(NoSelectionCase{"Plain", false},
+                                           NoSelectionCase{"History", true}),
+                         rowName);
+
+// After a conversion the focus stays on its button and a screen reader
+// hears the result once, or the notice when there is no result.
+class ConversionSpoken : public ConverterFixture {
+protected:
+    NotificationsHeard heard{form->notification()};
+
+    void press(QPushButton* button) {
+        button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(button, Qt::Key_Space);
+        EXPECT_EQ(QApplication::focusWidget(), button);
+    }
+};
+
+TEST_F(ConversionSpoken, WesternToEraSaysTheEraYear) {
+    ASSERT_EQ(list1()->item(44)->text(), QStringLiteral("1976"));
+    clickListRow(*list1(), 44);
+    press(command1());
+    EXPECT_EQ(heard.said(), std::vector<QString>{QStringLiteral("昭和51年")});
+}
+
+TEST_F(ConversionSpoken, EraToWesternSaysTheWesternYear) {
+    const QList<QListWidgetItem*> heisei1 =
+        list2()->findItems(QStringLiteral("平成元年"), Qt::MatchExactly);
+    ASSERT_EQ(heisei1.size(), 1);
+    clickListRow(*list2(), list2()->row(heisei1.front()));
+    press(command2());
+    EXPECT_EQ(heard.said(), std::vector<QString>{QStringLiteral("1989")});
+}
+
+TEST_F(ConversionSpoken, WithoutAResultSaysTheNoticeOnOneLine) {
+    setHistory(true);
+    ASSERT_EQ(list1()->item(74)->text(), QStringLiteral("1946"));
+    clickListRow(*list1(), 74);
+    press(command1());
+    EXPECT_EQ(heard.said(), std::vector<QString>{QStringLiteral(
+                                "履歴表示できるのは 1947(昭和22)年～2000(平成12)年までです。 "
+                                "年号に変換したい場合は チェックボタンをOFFにして下さい。")});
+}
+
+TEST_F(ConversionSpoken, WithTheHistorySaysTheResultThenTheHistoryLines) {
+    setHistory(true);
+    clickListRow(*list1(), 44); // 1976
+    press(command1());
+    EXPECT_EQ(heard.said(), std::vector<QString>{QStringLiteral(
+                                "昭和51年 この年に生まれたあなたは 平成元年　小学校卒業 "
+                                "平成 4年　中学校卒業 平成 7年　高校卒業 平成11年　大学卒業 "
+                                "早生まれの方は前年をご覧下さい。 6・3・3・4で計算しています。")});
+}
+
+// Nothing chosen, or the year box emptied: the result box is emptied, and
+// heard so by the heading that names it.
+TEST_F(ConversionSpoken, NothingChosenSaysTheResultBoxIsBlank) {
+    press(command1());
+    press(command2());
+    EXPECT_EQ(heard.said(),
+              (std::vector<QString>{QStringLiteral("年号 空白"), QStringLiteral("西暦 空白")}));
+}
+
+TEST_F(ConversionSpoken, AnEmptiedBoxSaysTheResultBoxIsBlank) {
+    setHistory(true);
+    clickListRow(*list2(), 45); // 昭和51年
+    press(command2());
+    ASSERT_EQ(text2()->text(), QStringLiteral("1976"));
+    eraseAll(text3());
+    heard.clear();
+    press(command2());
+    ASSERT_TRUE(text2()->text().isEmpty());
+    EXPECT_EQ(heard.said(), std::vector<QString>{QStringLiteral("西暦 空白")});
 }
 
 // What the converter adds to a tool window: its command ポムリ, a request to
