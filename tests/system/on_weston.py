@@ -19,7 +19,7 @@ import time
 
 import pyatspi
 
-from checks import check, failures, wait_for
+from checks import LIMIT, check, failures, wait_for
 
 TITLE = "MOQ-ポムリ-"
 
@@ -51,10 +51,10 @@ def end_by_exit_button(program, form1):
         return None
     exit_button(form1).queryAction().doAction(0)
     try:
-        return program.wait(timeout=20)
+        return program.wait(timeout=LIMIT)
     except subprocess.TimeoutExpired:
         program.kill()
-        return "still running 20 s after 終了"
+        return f"still running {LIMIT:.0f} s after 終了"
 
 
 def run(name, env, on_x11):
@@ -70,6 +70,11 @@ def run(name, env, on_x11):
             check(not x11_window(os.environ["DISPLAY"]),
                   f"{name}: {TITLE} is an X11 window on {os.environ['DISPLAY']}")
         status = end_by_exit_button(program, form1)
+    except SystemExit:
+        # A wait ran out: what the program said may tell why.
+        program.kill()
+        print(f"{name}: standard error:\n{program.stderr.read().decode('utf-8', 'replace')}")
+        raise
     finally:
         if program.poll() is None:
             program.kill()

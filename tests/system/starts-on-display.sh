@@ -7,8 +7,10 @@
 program=$1
 "$program" --help -x 2>/dev/null &
 pid=$!
-tries=0
-while [ "$tries" -lt 100 ]; do
+# Polled for up to 90 s: the limit only bounds a failure, and must hold for
+# the sanitizer build on a machine busy with other builds.
+deadline=$(($(date +%s) + 90))
+while [ "$(date +%s)" -le "$deadline" ]; do
     if ! kill -0 "$pid" 2>/dev/null; then
         wait "$pid"
         echo "moq ended with status $? instead of showing its window"
@@ -19,8 +21,7 @@ while [ "$tries" -lt 100 ]; do
         exit 0
     fi
     sleep 0.1
-    tries=$((tries + 1))
 done
 kill "$pid"
-echo "no window MOQ-ポムリ- within 10 s"
+echo "no window MOQ-ポムリ- within 90 s"
 exit 1
