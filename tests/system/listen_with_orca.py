@@ -21,11 +21,16 @@ import sys
 import tempfile
 import time
 
-from checks import check, failures, wait_for
+from checks import LIMIT, check, failures, wait_for
 
 # "12:00:00.000000 - SPEECH OUTPUT: 'text' {voice}", the voice at times
 # without the space before it.
 SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*)' ?\{[^{}]*\}\s*$")
+# The end of Orca's handling of a key's release; and what it logs each second
+# of the clock, which it does not present, so that Orca counts as quiet.
+KEY_HANDLED = re.compile(r"^\^\^\^\^\^ PROCESS ATSPI_KEY_RELEASED_EVENT")
+CLOCK_TICK = re.compile(r"accessible-name for \[label \| \d+時\d+分\d+秒\]"
+                        r"|EVENT MANAGER: Ignoring event type due to role")
 HERE = os.path.dirname(os.path.abspath(__file__))
 TODAY = "@2026-12-20 10:00:00"  # a Sunday; the 23rd is a holiday
 
@@ -60,23 +65,49 @@ class Speech:
         self.path = path
         self.read = 0  # lines already handed out
 
-    def lines(self):
+    def log(self):
         try:
             with open(self.path, encoding="utf-8", errors="replace") as log:
-                spoken = []
-                for line in log:
-                    found = SPOKEN.search(line)
-                    if found:
-                        spoken.append(found.group(1))
-                return spoken
+                return log.readlines()
         except FileNotFoundError:
             return []
+
+    def lines(self):
+        return [found.group(1) for found in map(SPOKEN.search, self.log()) if found]
+
+    def keys_handled(self):
+        return sum(1 for line in self.log() if KEY_HANDLED.search(line))
+
+    def settle(self, quiet):
+        """Waits until Orca has logged nothing for `quiet` seconds but the
+        clock's ticks: it has done with what came before."""
+        last = {"count": -1, "since": 0.0}
+
+        def still():
+            count = sum(1 for line in self.log() if not CLOCK_TICK.search(line))
+            if count != last["count"]:
+                last.update(count=count, since=time.monotonic())
+            return time.monotonic() - last["since"] >= quiet
+        wait_for("Orca to fall quiet", still)
 
     def since_mark(self):
         return self.lines()[self.read:]
 
     def mark(self):
         self.read = len(self.lines())
+
+
+def calendar_revealed(env):
+    """Whether the calendar window is shown with its calendar frame, in the
+    frame's own pale green: the program reveals the frame a moment after the
+    window."""
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^MOQ-ポムリ-$"],
+                           env=env, capture_output=True, text=True)
+    if found.returncode != 0 or not found.stdout.split():
+        return False
+    shown = subprocess.run(["import", "-window", found.stdout.split()[0], "-format", "%c",
+                            "histogram:info:-"], env=env, capture_output=True, text=True)
+    return "srgb(192,255,192)" in shown.stdout
 
 
 def in_order(expected, spoken):
@@ -88,28 +119,32 @@ def in_order(expected, spoken):
     return at == len(expected)
 
 
-def keys(env, *names):
-    """Presses each key. Alt is held a moment: pressed and released at once,
-    Qt, which sends every key through the accessibility bus first, can miss
-    it as the menu bar's key."""
+def keys(speech, env, *names):
+    """Presses each key, the next once Orca has handled this one's release
+    and has spoken. Alt is held a moment: pressed and released at once, Qt,
+    which sends every key through the accessibility bus first, can miss it
+    as the menu bar's key."""
     for name in names:
+        handled = speech.keys_handled()
         if name == "alt":
             subprocess.run(["xdotool", "keydown", "alt"], env=env, check=True)
             time.sleep(0.3)
             subprocess.run(["xdotool", "keyup", "alt"], env=env, check=True)
         else:
             subprocess.run(["xdotool", "key", name], env=env, check=True)
-        time.sleep(1.0)  # Orca has spoken before the next key
+        released = handled + len(name.split("+"))
+        wait_for(f"Orca to handle {name}", lambda: speech.keys_handled() >= released)
+        speech.settle(0.5)
 
 
-def step(speech, env, what, names, expected, once=(), never=(), seconds=10.0):
+def step(speech, env, what, names, expected, once=(), never=(), seconds=LIMIT):
     """Presses `names` and waits until Orca has said `expected` in order."""
     speech.mark()
-    keys(env, *names)
+    keys(speech, env, *names)
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline and not in_order(expected, speech.since_mark()):
         time.sleep(0.1)
-    time.sleep(0.8)  # anything said twice, or said late, is heard too
+    speech.settle(0.8)  # anything said twice, or said late, is heard too
     spoken = speech.since_mark()
     print(f"{what}: {spoken}", flush=True)
     check(in_order(expected, spoken), f"{what}: expected {expected} in {spoken}")
@@ -161,17 +196,15 @@ def listen(moq, work):
         processes.append(subprocess.Popen(
             ["faketime", "-f", TODAY, moq],
             env=dict(env, FAKETIME_DONT_FAKE_MONOTONIC="1")))
-        wait_for("the calendar window", lambda: subprocess.run(
-            ["xdotool", "search", "--onlyvisible", "--name", "^MOQ-ポムリ-$"], env=env,
-            stdout=subprocess.DEVNULL).returncode == 0)
-        time.sleep(1.5)
+        wait_for("the calendar revealed", lambda: calendar_revealed(env))
 
         speech = Speech(os.path.join(work, "orca.log"))
         processes.append(subprocess.Popen(
             [sys.executable, os.path.join(HERE, "run_orca.py"), speech.path,
              os.path.join(work, "orca-prefs")], env=env))
         wait_for("Orca to read the program", lambda: in_order(
-            ["MOQ-ポムリ- フレーム.", "1 プッシュボタン.", "2027年1月."], speech.lines()), 30)
+            ["MOQ-ポムリ- フレーム.", "1 プッシュボタン.", "2027年1月."], speech.lines()))
+        speech.settle(0.8)
         print("started before Orca:", speech.lines(), flush=True)
 
         step(speech, env, "entering the grid", ["shift+Tab"],
