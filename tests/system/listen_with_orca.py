@@ -26,9 +26,10 @@ from checks import LIMIT, check, failures, wait_for
 # "12:00:00.000000 - SPEECH OUTPUT: 'text' {voice}", the voice at times
 # without the space before it.
 SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*)' ?\{[^{}]*\}\s*$")
-# The end of Orca's handling of a key's release; and what it logs each second
-# of the clock, which it does not present, so that Orca counts as quiet.
-KEY_HANDLED = re.compile(r"^\^\^\^\^\^ PROCESS ATSPI_KEY_RELEASED_EVENT")
+# The end of Orca's handling of a key's press (a release can be lost while
+# the program moves from window to window); and what it logs each second of
+# the clock, which it does not present, so that Orca counts as quiet.
+KEY_HANDLED = re.compile(r"^\^\^\^\^\^ PROCESS ATSPI_KEY_PRESSED_EVENT")
 CLOCK_TICK = re.compile(r"accessible-name for \[label \| \d+時\d+分\d+秒\]"
                         r"|EVENT MANAGER: Ignoring event type due to role")
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -120,8 +121,8 @@ def in_order(expected, spoken):
 
 
 def keys(speech, env, *names):
-    """Presses each key, the next once Orca has handled this one's release
-    and has spoken. Alt is held a moment: pressed and released at once, Qt,
+    """Presses each key, the next once Orca has handled this one's press and
+    has spoken. Alt is held a moment: pressed and released at once, Qt,
     which sends every key through the accessibility bus first, can miss it
     as the menu bar's key."""
     for name in names:
@@ -132,8 +133,8 @@ def keys(speech, env, *names):
             subprocess.run(["xdotool", "keyup", "alt"], env=env, check=True)
         else:
             subprocess.run(["xdotool", "key", name], env=env, check=True)
-        released = handled + len(name.split("+"))
-        wait_for(f"Orca to handle {name}", lambda: speech.keys_handled() >= released)
+        pressed = handled + len(name.split("+"))
+        wait_for(f"Orca to handle {name}", lambda: speech.keys_handled() >= pressed)
         speech.settle(0.5)
 
 
@@ -239,13 +240,16 @@ def listen(moq, work):
 
 def main():
     work = tempfile.mkdtemp(prefix="moq-orca-")
+    heard = False
     try:
         listen(sys.argv[1], work)
+        heard = not failures
     finally:
-        if failures:
-            print("Orca's log is kept in", os.path.join(work, "orca.log"))
-        else:
+        # Kept also when a wait ran out, which ends the run before any check.
+        if heard:
             shutil.rmtree(work, ignore_errors=True)
+        else:
+            print("Orca's log is kept in", os.path.join(work, "orca.log"))
     if failures:
         print(f"{len(failures)} failures")
         return 1
