@@ -6,6 +6,7 @@
 #include "shell/Shell.h"
 #include "support/CalendarProbe.h"
 #include "support/ConverterProbe.h"
+#include "support/DisplayWaits.h"
 #include "support/FakeClock.h"
 #include "support/Tick.h"
 #include "widgets/CaptionFrame.h"
@@ -41,7 +42,7 @@ protected:
     void SetUp() override {
         shell.start();
         tick(shell.calendar()->revealTimer());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(shell.calendar()));
+        ASSERT_TRUE(waitExposed(shell.calendar()));
     }
 
     FakeClock clock{{{2000, 2, 19}, 10, 0, 0}};
@@ -85,7 +86,7 @@ TEST_F(WithoutJapaneseFonts, BothWindowsStartAndDrawTheirDigitsInAFallbackFont) 
 
     shell.showConverter();
     ASSERT_NE(shell.converter(), nullptr);
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(shell.converter()));
+    EXPECT_TRUE(waitExposed(shell.converter()));
 }
 
 // Also run with a configuration of no font at all, where nothing can be
@@ -99,7 +100,7 @@ TEST_F(WithoutAnyFont, BothWindowsStartShowingTheirTexts) {
 
     shell.showConverter();
     ASSERT_NE(shell.converter(), nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(shell.converter()));
+    ASSERT_TRUE(waitExposed(shell.converter()));
     EXPECT_FALSE(calendar.isVisible());
     EXPECT_EQ(shell.converter()->windowTitle(), QStringLiteral("MOQ-ザビロ-"));
     QListWidget* list1 = ConverterProbe(*shell.converter()).list1();

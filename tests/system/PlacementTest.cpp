@@ -5,6 +5,7 @@
 #include "calendar/window/Form1.h"
 #include "converter/window/Form2.h"
 #include "shell/Shell.h"
+#include "support/DisplayWaits.h"
 #include "support/FakeClock.h"
 
 #include <QGuiApplication>
@@ -23,16 +24,15 @@ struct Opened {
 };
 
 Opened open(QMainWindow& window) {
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(waitExposed(&window));
     QWindow* handle = window.windowHandle();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !handle->frameMargins().isNull(); }, 5000))
+    EXPECT_TRUE(waitUntil([&] { return !handle->frameMargins().isNull(); }))
         << "no frame from the window manager";
     // Under load the window manager's moves come late: first until the frame
     // is on the screen, if it gets there, then any move after that.
     // The assertions below say whether it got there.
-    static_cast<void>(QTest::qWaitFor(
-        [&] { return window.screen()->availableGeometry().contains(handle->frameGeometry()); },
-        3000));
+    static_cast<void>(waitUntil(
+        [&] { return window.screen()->availableGeometry().contains(handle->frameGeometry()); }));
     QTest::qWait(300);
     return {handle->frameGeometry(), window.centralWidget()->mapToGlobal(QPoint(0, 0)),
             window.screen()->availableGeometry()};

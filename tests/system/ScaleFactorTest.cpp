@@ -7,6 +7,7 @@
 #include "converter/window/Form2.h"
 #include "shell/Shell.h"
 #include "support/ConverterProbe.h"
+#include "support/DisplayWaits.h"
 #include "support/Events.h"
 #include "support/FakeClock.h"
 #include "support/Tick.h"
@@ -75,27 +76,24 @@ bool isSizedByText(const QWidget* widget) {
 Shot shoot(QWidget& window) {
     window.move(8, 8);
     window.show();
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(waitExposed(&window));
     Shot shot;
     const QPoint origin = window.mapToGlobal(QPoint(0, 0));
-    auto grab = [&] {
-        return window.screen()
-            ->grabWindow(0, origin.x(), origin.y(), window.width(), window.height())
-            .toImage()
-            .convertToFormat(QImage::Format_RGB32);
-    };
     // The X server draws in its own time: wait until the client area's own
-    // background shows in its bottom-right corner and two grabs in a row agree.
+    // background shows in its bottom-right corner.
     const auto* main = qobject_cast<const QMainWindow*>(&window);
     const QColor background =
         (main ? main->centralWidget() : &window)->palette().color(QPalette::Window);
-    EXPECT_TRUE(QTest::qWaitFor([&] {
-        const QImage now = grab();
-        const bool drawn = !now.isNull() && now == shot.image &&
-                           now.pixelColor(now.width() - 2, now.height() - 2) == background;
-        shot.image = now;
-        return drawn;
-    }));
+    shot.image = grabWhenDrawn(
+        [&] {
+            return window.screen()
+                ->grabWindow(0, origin.x(), origin.y(), window.width(), window.height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        },
+        [&](const QImage& image) {
+            return image.pixelColor(image.width() - 2, image.height() - 2) == background;
+        });
     for (const QWidget* widget : window.findChildren<QWidget*>()) {
         if (widget->isVisible() && (showsText(widget) || !widget->objectName().isEmpty())) {
             const QString key = keyOf(widget, &window);
@@ -268,7 +266,7 @@ public:
     Shot converter() {
         shell.showConverter();
         Form2& form = *shell.converter();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+        EXPECT_TRUE(waitExposed(&form));
         showHistoryOf1976(ConverterProbe(form));
         return shoot(form);
     }

@@ -2,6 +2,7 @@
 // The calendar on a real X display, read back from a screenshot.
 #include "calendar/window/Form1.h"
 #include "shell/Shell.h"
+#include "support/DisplayWaits.h"
 #include "support/FakeClock.h"
 #include "support/Tick.h"
 
@@ -37,9 +38,9 @@ TEST(Screenshot, CalendarOf19February2000ShowsItsColours) {
     Shell shell(clock);
     shell.start();
     Form1& calendar = *shell.calendar();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&calendar));
+    ASSERT_TRUE(waitExposed(&calendar));
     tick(calendar.revealTimer());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return calendar.calendarFrame()->isVisible(); }));
+    ASSERT_TRUE(waitUntil([&] { return calendar.calendarFrame()->isVisible(); }));
 
     QWidget* client = calendar.centralWidget();
     const QPoint origin = client->mapToGlobal(QPoint(0, 0));
@@ -56,16 +57,11 @@ TEST(Screenshot, CalendarOf19February2000ShowsItsColours) {
     };
     const QRect today = cellRect(21);
     // The X server draws in its own time: wait until today's yellow is on the
-    // screen and two grabs in a row agree.
-    QImage shot;
-    EXPECT_TRUE(QTest::qWaitFor([&] {
-        const QImage now = grab();
-        const bool drawn =
-            now == shot && now.size() == client->size() &&
-            now.pixelColor(today.left() + 3, today.bottom() - 1) == QColor(255, 255, 0);
-        shot = now;
-        return drawn;
-    }));
+    // screen.
+    const QImage shot = grabWhenDrawn(grab, [&](const QImage& now) {
+        return now.size() == client->size() &&
+               now.pixelColor(today.left() + 3, today.bottom() - 1) == QColor(255, 255, 0);
+    });
     if (const QByteArray path = qgetenv("MOQ_SCREENSHOT"); !path.isEmpty()) {
         shot.save(QString::fromLocal8Bit(path));
     }

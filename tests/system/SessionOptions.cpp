@@ -9,8 +9,9 @@ namespace {
 
 constexpr std::uint64_t kCiSeed = 20000219;
 constexpr int kSteps = 40000;
-// Instrumented code is several times slower: the same cap holds fewer steps.
-constexpr int kSeconds = 90;
+// The cap only bounds a session that hangs: the sanitizer build on a busy
+// machine takes several times as long as a plain one and must still finish.
+constexpr int kSeconds = 400;
 
 std::uint64_t environmentNumber(const char* name, std::uint64_t fallback) {
     bool ok = false;

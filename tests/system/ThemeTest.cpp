@@ -6,6 +6,7 @@
 #include "converter/window/Form2.h"
 #include "shell/Shell.h"
 #include "support/ConverterProbe.h"
+#include "support/DisplayWaits.h"
 #include "support/Events.h"
 #include "support/FakeClock.h"
 #include "support/Tick.h"
@@ -40,13 +41,26 @@ QString shotDir() {
 
 // The window with its menu bar, as the X server shows it.
 QImage grab(QWidget& window) {
-    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
-    QTest::qWait(400); // let the X server draw
+    EXPECT_TRUE(waitExposed(&window));
+    // Whatever the widgets have still to paint is painted first.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     const QPoint origin = window.mapToGlobal(QPoint(0, 0));
-    return window.screen()
-        ->grabWindow(0, origin.x(), origin.y(), window.width(), window.height())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
+    // The X server draws in its own time: wait until the client area's own
+    // background shows in its bottom-right corner.
+    const auto* main = qobject_cast<const QMainWindow*>(&window);
+    const QColor background =
+        (main ? main->centralWidget() : &window)->palette().color(QPalette::Window);
+    return grabWhenDrawn(
+        [&] {
+            return window.screen()
+                ->grabWindow(0, origin.x(), origin.y(), window.width(), window.height())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        },
+        [&](const QImage& image) {
+            return image.pixelColor(image.width() - 2, image.height() - 2) == background;
+        });
 }
 
 void expectDesignFont(const QWidget& widget, const char* what) {
@@ -85,7 +99,7 @@ public:
         if (!shell.converter()) {
             shell.showConverter();
             Form2& form = *shell.converter();
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
+            EXPECT_TRUE(waitExposed(&form));
             showHistoryOf1976(ConverterProbe(form));
         } else {
             shell.showConverter();
@@ -123,15 +137,18 @@ void expectSame(const QImage& shown, const QString& name, const QString& suffix)
 }
 
 // Rewrites qt6ct's settings, which makes it read them again and announce a
-// theme change.
+// theme change; the window shown then paints itself anew.
 class ThemeChangeWatch : public QObject {
 public:
     bool changed = false;
+    bool paintedSince = false;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::ThemeChange) {
             changed = true;
+        } else if (changed && event->type() == QEvent::Paint) {
+            paintedSince = true;
         }
         return QObject::eventFilter(watched, event);
     }
@@ -178,8 +195,7 @@ TEST(Theme, BothWindowsLookAsWithoutATheme) {
         ThemeChangeWatch watch;
         qApp->installEventFilter(&watch);
         ASSERT_TRUE(rewriteQt6ctSettings());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return watch.changed; }, 10000));
-        QTest::qWait(200);
+        ASSERT_TRUE(waitUntil([&] { return watch.changed && watch.paintedSince; }));
         expectSame(windows.converter(), QStringLiteral("converter"), QStringLiteral("-changed"));
         expectSame(windows.calendar(), QStringLiteral("calendar"), QStringLiteral("-changed"));
     }

@@ -5,6 +5,11 @@ import time
 
 failures = []
 
+# A wait ends as soon as what it waits for has happened; the limit bounds
+# only a failure, and is wide enough for the sanitizer build on a machine
+# busy with other builds.
+LIMIT = 90.0
+
 
 def check(condition, message):
     if not condition:
@@ -12,12 +17,17 @@ def check(condition, message):
         print("FAIL:", message, flush=True)
 
 
-def wait_for(what, predicate, seconds=20.0):
-    """The predicate's first true answer, within `seconds`."""
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
+def wait_for(what, predicate, seconds=LIMIT):
+    """The predicate's first true answer, within `seconds`. A wait that took
+    long is said, so a run's log shows how near its limit it came."""
+    started = time.monotonic()
+    while True:
         found = predicate()
+        waited = time.monotonic() - started
         if found:
+            if waited > 5.0:
+                print(f"waited {waited:.1f} s for {what}", flush=True)
             return found
+        if waited > seconds:
+            raise SystemExit(f"timed out waiting for {what} ({waited:.0f} s)")
         time.sleep(0.05)
-    raise SystemExit(f"timed out waiting for {what}")

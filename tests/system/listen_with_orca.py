@@ -21,7 +21,7 @@ import sys
 import tempfile
 import time
 
-from checks import check, failures, wait_for
+from checks import LIMIT, check, failures, wait_for
 
 # "12:00:00.000000 - SPEECH OUTPUT: 'text' {voice}", the voice at times
 # without the space before it.
@@ -30,6 +30,12 @@ SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*)' ?\{[^{}]*\}\s*$")
 # each of its lines counts as one.
 SPOKEN_START = re.compile(r" - SPEECH OUTPUT: '(.*)$")
 SPOKEN_END = re.compile(r"^(.*)' ?\{[^{}]*\}\s*$")
+# The end of Orca's handling of a key's press (a release can be lost while
+# the program moves from window to window); and what it logs each second of
+# the clock, which it does not present, so that Orca counts as quiet.
+KEY_HANDLED = re.compile(r"^\^\^\^\^\^ PROCESS ATSPI_KEY_PRESSED_EVENT")
+CLOCK_TICK = re.compile(r"accessible-name for \[label \| \d+時\d+分\d+秒\]"
+                        r"|EVENT MANAGER: Ignoring event type due to role")
 HERE = os.path.dirname(os.path.abspath(__file__))
 TODAY = "@2026-12-20 10:00:00"  # a Sunday; the 23rd is a holiday
 
@@ -64,36 +70,67 @@ class Speech:
         self.path = path
         self.read = 0  # lines already handed out
 
-    def lines(self):
+    def log(self):
         try:
             with open(self.path, encoding="utf-8", errors="replace") as log:
-                spoken = []
-                going_on = False
-                for line in log:
-                    if going_on:
-                        end = SPOKEN_END.search(line)
-                        going_on = not end
-                        line = (end.group(1) if end else line).strip()
-                        if line:
-                            spoken.append(line)
-                        continue
-                    found = SPOKEN.search(line)
-                    if found:
-                        spoken.append(found.group(1))
-                        continue
-                    found = SPOKEN_START.search(line)
-                    if found:
-                        spoken.append(found.group(1).strip())
-                        going_on = True
-                return spoken
+                return log.readlines()
         except FileNotFoundError:
             return []
+
+    def lines(self):
+        spoken = []
+        going_on = False
+        for line in self.log():
+            if going_on:
+                end = SPOKEN_END.search(line)
+                going_on = not end
+                line = (end.group(1) if end else line).strip()
+                if line:
+                    spoken.append(line)
+                continue
+            found = SPOKEN.search(line)
+            if found:
+                spoken.append(found.group(1))
+                continue
+            found = SPOKEN_START.search(line)
+            if found:
+                spoken.append(found.group(1).strip())
+                going_on = True
+        return spoken
+
+    def keys_handled(self):
+        return sum(1 for line in self.log() if KEY_HANDLED.search(line))
+
+    def settle(self, quiet):
+        """Waits until Orca has logged nothing for `quiet` seconds but the
+        clock's ticks: it has done with what came before."""
+        last = {"count": -1, "since": 0.0}
+
+        def still():
+            count = sum(1 for line in self.log() if not CLOCK_TICK.search(line))
+            if count != last["count"]:
+                last.update(count=count, since=time.monotonic())
+            return time.monotonic() - last["since"] >= quiet
+        wait_for("Orca to fall quiet", still)
 
     def since_mark(self):
         return self.lines()[self.read:]
 
     def mark(self):
         self.read = len(self.lines())
+
+
+def calendar_revealed(env):
+    """Whether the calendar window is shown with its calendar frame, in the
+    frame's own pale green: the program reveals the frame a moment after the
+    window."""
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^MOQ-ポムリ-$"],
+                           env=env, capture_output=True, text=True)
+    if found.returncode != 0 or not found.stdout.split():
+        return False
+    shown = subprocess.run(["import", "-window", found.stdout.split()[0], "-format", "%c",
+                            "histogram:info:-"], env=env, capture_output=True, text=True)
+    return "srgb(192,255,192)" in shown.stdout
 
 
 def in_order(expected, spoken):
@@ -105,28 +142,32 @@ def in_order(expected, spoken):
     return at == len(expected)
 
 
-def keys(env, *names, pause=1.0):
-    """Presses each key. Alt is held a moment: pressed and released at once,
-    Qt, which sends every key through the accessibility bus first, can miss
-    it as the menu bar's key."""
+def keys(speech, env, *names):
+    """Presses each key, the next once Orca has handled this one's press and
+    has spoken. Alt is held a moment: pressed and released at once, Qt,
+    which sends every key through the accessibility bus first, can miss it
+    as the menu bar's key."""
     for name in names:
+        handled = speech.keys_handled()
         if name == "alt":
             subprocess.run(["xdotool", "keydown", "alt"], env=env, check=True)
             time.sleep(0.3)
             subprocess.run(["xdotool", "keyup", "alt"], env=env, check=True)
         else:
             subprocess.run(["xdotool", "key", name], env=env, check=True)
-        time.sleep(pause)  # Orca has spoken before the next key
+        pressed = handled + len(name.split("+"))
+        wait_for(f"Orca to handle {name}", lambda: speech.keys_handled() >= pressed)
+        speech.settle(0.5)
 
 
-def step(speech, env, what, names, expected, once=(), never=(), seconds=10.0, pause=1.0):
+def step(speech, env, what, names, expected, once=(), never=(), seconds=LIMIT):
     """Presses `names` and waits until Orca has said `expected` in order."""
     speech.mark()
-    keys(env, *names, pause=pause)
+    keys(speech, env, *names)
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline and not in_order(expected, speech.since_mark()):
         time.sleep(0.1)
-    time.sleep(0.8)  # anything said twice, or said late, is heard too
+    speech.settle(0.8)  # anything said twice, or said late, is heard too
     spoken = speech.since_mark()
     print(f"{what}: {spoken}", flush=True)
     check(in_order(expected, spoken), f"{what}: expected {expected} in {spoken}")
@@ -144,7 +185,7 @@ def heard_in_the_converter(speech, env):
     step(speech, env, "the first Down in 年号", ["shift+Tab", "Down"],
          ["年号.", "List with 96 item.", "平成32年."], never=["平成31年"])
     # On to 平成元年, the last 平成 year, a little faster than one a second.
-    step(speech, env, "down to 平成元年", ["Down"] * 31, ["平成元年."], pause=0.5, seconds=20.0)
+    step(speech, env, "down to 平成元年", ["Down"] * 31, ["平成元年."])
     step(speech, env, "the blank item", ["Down", "Down", "Up"],
          ["空白.", "昭和63年.", "空白."])
     step(speech, env, "昭和63年 again", ["Down"], ["昭和63年."])
@@ -231,17 +272,15 @@ def listen(moq, work):
         processes.append(subprocess.Popen(
             ["faketime", "-f", TODAY, moq],
             env=dict(env, FAKETIME_DONT_FAKE_MONOTONIC="1")))
-        wait_for("the calendar window", lambda: subprocess.run(
-            ["xdotool", "search", "--onlyvisible", "--name", "^MOQ-ポムリ-$"], env=env,
-            stdout=subprocess.DEVNULL).returncode == 0)
-        time.sleep(1.5)
+        wait_for("the calendar revealed", lambda: calendar_revealed(env))
 
         speech = Speech(os.path.join(work, "orca.log"))
         processes.append(subprocess.Popen(
             [sys.executable, os.path.join(HERE, "run_orca.py"), speech.path,
              os.path.join(work, "orca-prefs")], env=env))
         wait_for("Orca to read the program", lambda: in_order(
-            ["MOQ-ポムリ- フレーム.", "1 プッシュボタン.", "2027年1月."], speech.lines()), 30)
+            ["MOQ-ポムリ- フレーム.", "1 プッシュボタン.", "2027年1月."], speech.lines()))
+        speech.settle(0.8)
         print("started before Orca:", speech.lines(), flush=True)
 
         step(speech, env, "entering the grid", ["shift+Tab"],
@@ -306,13 +345,16 @@ def listen(moq, work):
 
 def main():
     work = tempfile.mkdtemp(prefix="moq-orca-")
+    heard = False
     try:
         listen(sys.argv[1], work)
+        heard = not failures
     finally:
-        if failures:
-            print("Orca's log is kept in", os.path.join(work, "orca.log"))
-        else:
+        # Kept also when a wait ran out, which ends the run before any check.
+        if heard:
             shutil.rmtree(work, ignore_errors=True)
+        else:
+            print("Orca's log is kept in", os.path.join(work, "orca.log"))
     if failures:
         print(f"{len(failures)} failures")
         return 1

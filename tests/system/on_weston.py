@@ -22,7 +22,7 @@ import tempfile
 
 import pyatspi
 
-from checks import check, failures, wait_for
+from checks import LIMIT, check, failures, wait_for
 
 TITLE = "MOQ-ポムリ-"
 BACKGROUND = bytes((128, 255, 128))  # the calendar's client area
@@ -170,10 +170,10 @@ def end_by_exit_button(program, form1):
         return None
     exit_button(form1).queryAction().doAction(0)
     try:
-        return program.wait(timeout=20)
+        return program.wait(timeout=LIMIT)
     except subprocess.TimeoutExpired:
         program.kill()
-        return "still running 20 s after 終了"
+        return f"still running {LIMIT:.0f} s after 終了"
 
 
 def run(name, env, on_x11, logs, bent=None):
@@ -197,6 +197,11 @@ def run(name, env, on_x11, logs, bent=None):
             if bent:
                 bend(program, log, bent)
         status = end_by_exit_button(program, form1) if program.poll() is None else program.poll()
+    except SystemExit:
+        # A wait ran out: what the program said may tell why.
+        program.kill()
+        print(f"{name}: standard error:\n{log.path.read_text(encoding='utf-8', errors='replace')}")
+        raise
     finally:
         if program.poll() is None:
             program.kill()

@@ -19,6 +19,8 @@ import subprocess
 import sys
 import tempfile
 
+from checks import LIMIT
+
 CLEARED = ("DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM",
            "XDG_SESSION_TYPE", "XDG_RUNTIME_DIR", "QT_QPA_PLATFORM_PLUGIN_PATH", "QT_PLUGIN_PATH",
            "QT_DEBUG_PLUGINS", "QT_LOGGING_RULES")
@@ -59,7 +61,7 @@ def run(name, command, env, expected, work, status=1):
     cwd.mkdir()
     full_env = {k: v for k, v in os.environ.items() if k not in CLEARED}
     full_env.update(env)
-    result = subprocess.run(command, env=full_env, cwd=cwd, capture_output=True, timeout=30,
+    result = subprocess.run(command, env=full_env, cwd=cwd, capture_output=True, timeout=LIMIT,
                             preexec_fn=allow_core if status == 1 else no_core)
     err = result.stderr.decode("utf-8", "replace")
     problems = []

@@ -2,11 +2,12 @@
 # Runs a command with openbox managing the display, so windows get frames.
 openbox --sm-disable >/dev/null 2>&1 &
 wm=$!
-tries=0
+# Polled for up to 90 s: the limit only bounds a failure, and must hold on a
+# machine busy with other builds.
+deadline=$(($(date +%s) + 90))
 until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
-    tries=$((tries + 1))
-    if [ "$tries" -gt 200 ]; then
-        echo "openbox did not start" >&2
+    if [ "$(date +%s)" -gt "$deadline" ]; then
+        echo "openbox did not start within 90 s" >&2
         kill "$wm"
         exit 1
     fi

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Our widgets as a screen reader finds them: a described button still acts
 // as a button, and a notification says only what it is given.
+#include "support/DisplayWaits.h"
 #include "support/NotificationsHeard.h"
 #include "support/Tick.h"
 #include "widgets/DescribedButton.h"
@@ -34,7 +35,7 @@ TEST(DescribedButtonRole, IsAPushButtonNamedByItsTextThatPressesAndDescribesWhen
     ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
     QSignalSpy clicked(button, &QPushButton::clicked);
     actions->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_TRUE(clicked.wait(1000));
+    EXPECT_TRUE(clicked.wait(displayWaitMs));
 }
 
 TEST(NotificationRole, SaysEachTextOnceAndNothingForAnEmptyOne) {

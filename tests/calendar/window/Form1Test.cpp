@@ -7,6 +7,7 @@
 #include "CalendarWindowFixture.h"
 #include "support/CalendarMismatch.h"
 #include "support/CalendarProbe.h"
+#include "support/DisplayWaits.h"
 #include "support/Events.h"
 #include "support/FakeClock.h"
 #include "support/ReferenceCalendar.h"
@@ -196,7 +197,7 @@ TEST_F(CalendarReveal, Timer2TickShowsTheFrame) {
 
 TEST_F(CalendarReveal, TheRealTickShowsTheFrame) {
     startOn(2000, 2, 19);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return frame1()->isVisible(); }, 5000));
+    EXPECT_TRUE(waitUntil([this] { return frame1()->isVisible(); }));
 }
 
 TEST_F(CalendarReveal, MonthButtonHidesTheFrameUntilTheNextTick) {
@@ -214,7 +215,7 @@ TEST_F(CalendarReveal, MonthButtonDoesNotRestartARunningTimer2) {
     startOn(2000, 2, 19);
     QTimer* timer2 = timer("Timer2");
     // Let part of a second pass first, so that a restart would show.
-    ASSERT_TRUE(QTest::qWaitFor([timer2] { return timer2->remainingTime() < 700; }, 5000));
+    ASSERT_TRUE(waitUntil([timer2] { return timer2->remainingTime() < 700; }));
     const int before = timer2->remainingTime();
     clickMonth(5);
     EXPECT_TRUE(timer2->isActive());
