@@ -2,13 +2,13 @@
 // What a keyboard user and a screen reader get: the converter's tab order,
 // every text of both windows exposed as the text it shows, names taken from
 // the headings, and the day cells' full dates.
+#include "calendar/window/CaptionFrame.h"
 #include "calendar/window/Form1.h"
 #include "converter/window/Form2.h"
 #include "shell/Shell.h"
 #include "support/ConverterProbe.h"
 #include "support/FakeClock.h"
 #include "support/Tick.h"
-#include "widgets/CaptionFrame.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

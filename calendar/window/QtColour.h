@@ -4,8 +4,11 @@
 #include <QColor>
 #include <QGuiApplication>
 #include <QPalette>
+#include <QWidget>
 
 #include <concepts>
+#include <initializer_list>
+#include <utility>
 
 namespace moq {
 
@@ -24,6 +27,16 @@ template <DesignColour C> QColor toQColor(const C& colour) {
         return QGuiApplication::palette().color(QPalette::ButtonText);
     }
     return QColor(colour.red, colour.green, colour.blue);
+}
+
+// The widget's own colours for these roles, the others left as they are.
+inline void setColours(QWidget* widget,
+                       std::initializer_list<std::pair<QPalette::ColorRole, QColor>> colours) {
+    QPalette palette = widget->palette();
+    for (const auto& [role, colour] : colours) {
+        palette.setColor(role, colour);
+    }
+    widget->setPalette(palette);
 }
 
 } // namespace moq
