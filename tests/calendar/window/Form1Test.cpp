@@ -14,6 +14,7 @@
 #include "support/NotificationsHeard.h"
 #include "support/ReferenceCalendar.h"
 #include "support/Rows.h"
+#include "support/ShownTexts.h"
 #include "support/Tick.h"
 #include "support/TimeShown.h"
 #include "widgets/Notification.h"
@@ -834,6 +835,56 @@ TEST_F(MonthButtonSpoken, ShowingTheWindowAgainSaysNothingOld) {
     form->hide();
     form->show();
     EXPECT_TRUE(heard.said().empty());
+}
+
+} // namespace
+} // namespace moq::test
+
+namespace moq::test {
+namespace {
+
+// What a screen reader is told of the calendar's texts: what it shows.
+using CalendarTextsRead = CalendarWindow;
+
+TEST_F(CalendarTextsRead, CellsHeadingsAndCaptionsExposeTheirText) {
+    startOn(2000, 5, 5);
+    tick(form->revealTimer());
+    QStringList names{QStringLiteral("LabelDate1"), QStringLiteral("labelTime"),
+                      QStringLiteral("Label8")};
+    for (int k = 1; k <= 7; ++k) {
+        names << QStringLiteral("Label%1").arg(k);
+    }
+    for (int i = 1; i <= 37; ++i) {
+        names << QStringLiteral("LabelDate2_%1").arg(i);
+    }
+    for (const QString& name : names) {
+        QLabel* shown = child<QLabel>(name);
+        ASSERT_NE(shown, nullptr) << name.toStdString();
+        expectExposesWhatItShows(shown);
+    }
+    // The holiday caption of May, the title and a day cell, as shown.
+    auto name = [&](const char* object) {
+        return QAccessible::queryAccessibleInterface(label(object))->text(QAccessible::Name);
+    };
+    EXPECT_EQ(name("LabelDate1"), QStringLiteral("2000年5月5日"));
+    EXPECT_EQ(name("Label8"), QStringLiteral("3日 憲法記念日　4日 国民の休日　5日 こどもの日"));
+    EXPECT_EQ(name("LabelDate2_6"), QStringLiteral("5"));
+
+    // The frame captions are labels of their own.
+    for (const char* frame : {"Frame1_1", "Frame2"}) {
+        expectExposesWhatItShows(child<CaptionFrame>(QString::fromLatin1(frame))->captionLabel());
+    }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form->calendarFrame()->captionLabel())
+                  ->text(QAccessible::Name),
+              QStringLiteral("カレンダー"));
+}
+
+TEST_F(CalendarTextsRead, EveryControlExposesWhatItShowsAfterUse) {
+    startOn(2000, 5, 5);
+    tick(form->revealTimer());
+    QTest::mouseClick(form->monthButton(1), Qt::LeftButton);
+    tick(form->clockTimer());
+    expectWholeWindowExposesWhatItShows(*form);
 }
 
 } // namespace
