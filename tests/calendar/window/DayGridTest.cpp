@@ -6,14 +6,17 @@
 // named by the month shown, whose items are the month's days, each named by
 // its number and described by its date; empty cells are no items.
 #include "CalendarWindowFixture.h"
+#include "support/Rows.h"
 
 #include <QAccessible>
 
-#include <ostream>
 #include <vector>
 
 namespace moq::test {
 namespace {
+
+using moq::test::PrintTo;
+using moq::test::rowName;
 
 class DayGridKeys : public CalendarWindow {
 protected:
@@ -101,10 +104,6 @@ struct KeysCase {
     const char* description; // and what is said of it
 };
 
-void PrintTo(const KeysCase& row, std::ostream* os) {
-    *os << row.name;
-}
-
 const KeysCase kKeys[] = {
     {"RightToTheNextDay", {Qt::Key_Right}, "21", "2026年12月21日 月曜日"},
     {"RightThriceToTheHoliday",
@@ -132,8 +131,7 @@ TEST_P(DayGridMoves, GoFromDayToDayWithinTheMonth) {
     EXPECT_EQ(focusedDescription(), QString::fromUtf8(GetParam().description));
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, DayGridMoves, ::testing::ValuesIn(kKeys),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, DayGridMoves, ::testing::ValuesIn(kKeys), rowName);
 
 TEST_F(DayGridKeys, ReentersOnTheCellLeftWhileTheSameMonthIsShown) {
     enterFromButtonOne();
