@@ -133,6 +133,17 @@ TEST_P(DayGridMoves, GoFromDayToDayWithinTheMonth) {
 
 INSTANTIATE_TEST_SUITE_P(Keys, DayGridMoves, ::testing::ValuesIn(kKeys), rowName);
 
+// With Shift, Ctrl or Alt a key is no move; the keypad's arrows are.
+TEST_F(DayGridKeys, AKeyWithAModifierStaysOnTheDayAndTheKeypadMoves) {
+    enterFromButtonOne();
+    press(Qt::Key_Right, Qt::ShiftModifier);
+    press(Qt::Key_End, Qt::ControlModifier);
+    press(Qt::Key_Up, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), cell(22));
+    press(Qt::Key_Right, Qt::KeypadModifier);
+    EXPECT_EQ(QApplication::focusWidget(), cell(23));
+}
+
 TEST_F(DayGridKeys, ReentersOnTheCellLeftWhileTheSameMonthIsShown) {
     enterFromButtonOne();
     press(Qt::Key_Right);
