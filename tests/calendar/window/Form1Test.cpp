@@ -549,6 +549,35 @@ TEST_F(CalendarLayout, HolidayCaptionStaysCentredAndInsideTheWindow) {
     }
 }
 
+// The weekday headings, the holiday caption and the frames in their
+// designed colours; the other headings keep the default text colour.
+TEST_F(CalendarLayout, HeadingsCaptionAndFramesHaveTheirDesignedColours) {
+    startOn(2000, 2, 19);
+    struct Colours {
+        const char* name;
+        QColor back;
+        QColor text;
+    };
+    const QColor defaultText = QApplication::palette().color(QPalette::WindowText);
+    const Colours headings[] = {
+        {"Label1", QColor(255, 192, 192), QColor(255, 0, 0)},
+        {"Label2", QColor(255, 255, 255), defaultText},
+        {"Label4", QColor(255, 255, 255), defaultText},
+        {"Label6", QColor(255, 255, 255), defaultText},
+        {"Label7", QColor(192, 255, 255), QColor(0, 0, 255)},
+    };
+    for (const Colours& c : headings) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(backOf(label(c.name)), c.back);
+        EXPECT_EQ(foreOf(label(c.name)), c.text);
+        EXPECT_TRUE(label(c.name)->autoFillBackground());
+    }
+    EXPECT_EQ(foreOf(label("Label8")), QColor(128, 128, 128));
+    EXPECT_EQ(frame1()->palette().color(QPalette::Window), QColor(192, 255, 192));
+    EXPECT_EQ(child(QStringLiteral("Frame2"))->palette().color(QPalette::Window),
+              QColor(128, 255, 128));
+}
+
 TEST_F(CalendarLayout, TitleStaysCentredAndClockKeepsItsRightEdge) {
     startOn(2000, 2, 19, 9, 5, 7);
     const QLabel* title = label("LabelDate1");
