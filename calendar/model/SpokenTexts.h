@@ -2,16 +2,27 @@
 #pragma once
 
 #include "calendar/model/CivilDate.h"
+#include "calendar/model/MonthGrid.h"
 #include "calendar/model/MonthPage.h"
 
 #include <string>
 
 namespace moq {
 
-// What a screen reader says of the calendar beyond what it shows.
+// What a screen reader is told of the calendar beyond what it shows. A
+// month is named by monthTitleText: "2026年12月" names the list of its days.
 
-// "2026年12月": the month a grid holds, the name of the list of its days.
-std::string shownMonthText(const CivilDate& shownMonth);
+// What a day cell tells a screen reader beyond the number it shows: the full
+// date and the weekday of its column, then "今日" on today's cell and, on a
+// cell a holiday rule left red, "祝日" and the holiday's name, all joined by
+// one ASCII space, e.g. "2000年2月11日 金曜日 祝日 建国記念日" or
+// "2000年2月19日 土曜日 今日". The words come from the cell's own records, as
+// its colours do; the name from `holidayCaption` (Label8), which names every
+// holiday of the month but the substitute Mondays: those are "振替休日".
+// `shownMonth` is the month the grid holds (its day is ignored); an empty
+// cell tells nothing.
+std::string dayCellDescription(const CivilDate& shownMonth, CellIndex i, const GridCell& cell,
+                               const std::string& holidayCaption);
 
 // The month the button for `month` shows today: "2027年1月" for button 1 on
 // 20 December 2026. Empty for a month outside 1 to 12.

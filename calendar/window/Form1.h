@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "calendar/model/DayFocus.h"
 #include "calendar/model/MonthPage.h"
-#include "calendar/window/CellLabels.h"
 #include "widgets/ToolWindow.h"
 
 #include <array>
-#include <memory>
 
 class QLabel;
 class QPushButton;
@@ -18,6 +15,7 @@ namespace moq {
 class AutoSizeLabel;
 class CaptionFrame;
 class Clock;
+class DayGrid;
 class Notification;
 
 // The calendar window "MOQ-ポムリ-": today's title, a clock, one month in 37
@@ -32,7 +30,6 @@ public:
     QTimer* revealTimer() const { return timer2_; }
     QTimer* clockTimer() const { return timer1_; }
     QPushButton* monthButton(int index) const;
-    const CellLabels& cells() const { return *cells_; }
     Notification* notification() const { return notification_; }
 
     // Used by the shell when the converter hands back.
@@ -58,21 +55,16 @@ private:
     void buildCalendarFrame();
     void buildMonthFrame();
     void showPage();
-    void connectDayCells();
-    void dayCellFocused(CellIndex i);
-    void dayCellKey(CellIndex i, int key);
-    void placeGridTabStop();
 
     const Clock& clock_;
-    MonthPage page_;    // the month shown: title, day cells, holiday caption
-    DayFocus dayFocus_; // where the keyboard enters the grid
+    MonthPage page_; // the month shown: title, day cells, holiday caption
 
     CaptionFrame* frame1_ = nullptr;          // Frame1(1), the calendar: hidden while rebuilt
     CaptionFrame* frame2_ = nullptr;          // 月選択, around the month buttons
     AutoSizeLabel* labelDate1_ = nullptr;     // the title: today's date or the month shown
     AutoSizeLabel* labelTime_ = nullptr;      // the clock
     AutoSizeLabel* label8_ = nullptr;         // the month's holidays
-    std::unique_ptr<CellLabels> cells_;       // LabelDate2(1) to LabelDate2(37), the day cells
+    DayGrid* days_ = nullptr;                 // LabelDate2(1) to LabelDate2(37), the day cells
     std::array<QPushButton*, 12> cmdMonth_{}; // the month buttons "1" to "12"
     QPushButton* command1_ = nullptr;         // 終了
     QTimer* timer1_ = nullptr;                // moves the clock every second

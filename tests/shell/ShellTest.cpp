@@ -2,10 +2,10 @@
 // The program over its two windows: switching between them, one shown at a
 // time, each keeping what it shows while hidden, and how it ends.
 #include "ShellFixture.h"
+#include "calendar/window/CaptionFrame.h"
 #include "support/Events.h"
 #include "support/Rows.h"
 #include "support/Tick.h"
-#include "widgets/CaptionFrame.h"
 
 #include <QAccessible>
 #include <QApplication>

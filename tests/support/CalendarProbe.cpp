@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "support/CalendarProbe.h"
 
-#include "widgets/CaptionFrame.h"
+#include "calendar/window/CaptionFrame.h"
 
 #include <QLabel>
 #include <QPalette>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Run with a font configuration that has no Japanese font: the program still
 // starts and shows its windows in whatever font the system falls back to.
+#include "calendar/window/CaptionFrame.h"
 #include "calendar/window/Form1.h"
 #include "converter/window/Form2.h"
 #include "shell/Shell.h"
@@ -9,7 +10,6 @@
 #include "support/DisplayWaits.h"
 #include "support/FakeClock.h"
 #include "support/Tick.h"
-#include "widgets/CaptionFrame.h"
 #include "widgets/Fonts.h"
 
 #include <QFontDatabase>

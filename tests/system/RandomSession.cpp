@@ -4,12 +4,12 @@
 #include "RandomSession.h"
 #include "support/Tick.h"
 
+#include "calendar/window/CaptionFrame.h"
 #include "calendar/window/Form1.h"
 #include "converter/window/Form2.h"
 #include "support/CalendarMismatch.h"
 #include "support/Events.h"
 #include "support/TimeShown.h"
-#include "widgets/CaptionFrame.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>

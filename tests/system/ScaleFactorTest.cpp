@@ -3,6 +3,7 @@
 // run saves what it shows; the scale-2 run must show the same layout twice
 // as large: the same logical geometry, every flat area in the same colour at
 // twice the position, and the text of every label reaching as far as it did.
+#include "calendar/window/CaptionFrame.h"
 #include "calendar/window/Form1.h"
 #include "converter/window/Form2.h"
 #include "shell/Shell.h"
@@ -12,7 +13,6 @@
 #include "support/FakeClock.h"
 #include "support/Tick.h"
 #include "widgets/AutoSizeLabel.h"
-#include "widgets/CaptionFrame.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

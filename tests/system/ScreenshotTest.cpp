@@ -6,7 +6,7 @@
 #include "support/FakeClock.h"
 #include "support/Tick.h"
 
-#include "widgets/CaptionFrame.h"
+#include "calendar/window/CaptionFrame.h"
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>

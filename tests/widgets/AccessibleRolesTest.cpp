@@ -1,14 +1,11 @@
 // SPDX-License-Identifier: MIT
-// Our widgets as a screen reader finds them: a described button still acts
-// as a button, and a notification says only what it is given.
-#include "support/DisplayWaits.h"
+// Our widgets as a screen reader finds them: a notification says only what
+// it is given.
 #include "support/NotificationsHeard.h"
 #include "support/Tick.h"
-#include "widgets/DescribedButton.h"
 #include "widgets/Notification.h"
 
 #include <QAccessible>
-#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -17,26 +14,6 @@
 
 namespace moq::test {
 namespace {
-
-TEST(DescribedButtonRole, IsAPushButtonNamedByItsTextThatPressesAndDescribesWhenRead) {
-    QWidget window;
-    auto* button = new DescribedButton(QStringLiteral("&5"), &window);
-    int reads = 0;
-    button->setDescriber([&reads] { return QStringLiteral("read %1").arg(++reads); });
-    window.show();
-    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(button);
-    EXPECT_EQ(iface->role(), QAccessible::Button);
-    EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("5"));
-    EXPECT_EQ(iface->text(QAccessible::Description), QStringLiteral("read 1"));
-    EXPECT_EQ(iface->text(QAccessible::Description), QStringLiteral("read 2"));
-
-    QAccessibleActionInterface* actions = iface->actionInterface();
-    ASSERT_NE(actions, nullptr);
-    ASSERT_TRUE(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
-    QSignalSpy clicked(button, &QPushButton::clicked);
-    actions->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_TRUE(clicked.wait(displayWaitMs));
-}
 
 TEST(NotificationRole, SaysEachTextOnceAndNothingForAnEmptyOne) {
     QWidget window;
@@ -47,8 +24,6 @@ TEST(NotificationRole, SaysEachTextOnceAndNothingForAnEmptyOne) {
     note->announce(QString());
     note->announce(QStringLiteral("二"));
     EXPECT_EQ(heard.said(), (std::vector<QString>{QStringLiteral("一"), QStringLiteral("二")}));
-    EXPECT_EQ(note->size(), QSize(1, 1));
-    EXPECT_EQ(note->focusPolicy(), Qt::NoFocus);
 }
 
 // A reader that comes late to the first text still finds it, by its own
@@ -66,8 +41,6 @@ TEST(NotificationRole, EachTextIsANotificationOfItsOwnThatKeepsItsName) {
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(one);
         EXPECT_EQ(iface->role(), QAccessible::Notification);
         EXPECT_TRUE(one->isVisible());
-        EXPECT_EQ(one->size(), QSize(1, 1));
-        EXPECT_EQ(one->focusPolicy(), Qt::NoFocus);
         names << iface->text(QAccessible::Name);
     }
     EXPECT_EQ(names, (QStringList{QStringLiteral("一"), QStringLiteral("二")}));

@@ -2,21 +2,27 @@
 // The calendar window's own handlers: what it shows after loading (today's
 // title, the current month, today in yellow and the month's holidays), the
 // clock, the caption while minimised, the reveal, the requests it adds to a
-// tool window, and the date changing while it runs.
+// tool window, the date changing while it runs; where its controls stand;
+// and the month buttons.
 #include "calendar/window/Form1.h"
 #include "CalendarWindowFixture.h"
+#include "calendar/window/CaptionFrame.h"
 #include "support/CalendarMismatch.h"
 #include "support/CalendarProbe.h"
 #include "support/DisplayWaits.h"
 #include "support/Events.h"
 #include "support/FakeClock.h"
+#include "support/NotificationsHeard.h"
 #include "support/ReferenceCalendar.h"
 #include "support/Rows.h"
+#include "support/ShownTexts.h"
 #include "support/Tick.h"
 #include "support/TimeShown.h"
-#include "widgets/CaptionFrame.h"
+#include "widgets/Notification.h"
 
 #include <QAccessible>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -448,6 +454,468 @@ INSTANTIATE_TEST_SUITE_P(
                       SetBack{"IntoThePreviousMonth", {{2000, 2, 29}, 23, 30, 0}},
                       SetBack{"IntoThePreviousYear", {{1999, 12, 31}, 22, 15, 30}}),
     rowName);
+
+} // namespace
+} // namespace moq::test
+
+// Where the calendar's controls stand, in logical pixels (15 twips each),
+// and the font they are drawn with.
+namespace moq::test {
+namespace {
+
+using CalendarLayout = CalendarWindow;
+
+struct Placement {
+    const char* name;
+    const char* parent;
+    QRect geometry;
+};
+
+TEST_F(CalendarLayout, ControlsStandWhereDesigned) {
+    startOn(2000, 2, 19);
+    tick(form->revealTimer());
+    EXPECT_EQ(form->centralWidget()->size(), QSize(350, 282));
+
+    const Placement placements[] = {
+        {"Frame1_1", "client", QRect(0, 0, 353, 225)},
+        {"Frame2", "client", QRect(0, 232, 289, 33)},
+        {"LabelDate2_1", "Frame1_1", QRect(32, 64, 41, 25)},
+        {"LabelDate2_7", "Frame1_1", QRect(272, 64, 41, 25)},
+        {"LabelDate2_37", "Frame1_1", QRect(72, 184, 41, 25)},
+        {"cmdMonth_1", "Frame2", QRect(0, 16, 25, 17)},
+        {"cmdMonth_12", "Frame2", QRect(264, 16, 25, 17)},
+        {"Command1", "client", QRect(296, 264, 49, 17)},
+    };
+    for (const Placement& p : placements) {
+        SCOPED_TRACE(p.name);
+        const QWidget* widget = child(QString::fromLatin1(p.name));
+        ASSERT_NE(widget, nullptr);
+        // The day cells stand in a list of their own inside the frame.
+        const QWidget* place = widget->parentWidget();
+        while (place && place->objectName() != QString::fromLatin1(p.parent)) {
+            place = place->parentWidget();
+        }
+        ASSERT_NE(place, nullptr);
+        EXPECT_EQ(QRect(widget->mapTo(place, QPoint(0, 0)), widget->size()), p.geometry);
+    }
+}
+
+TEST_F(CalendarLayout, EveryGridLineCoversThePixelsOfItsEndPoints) {
+    startOn(2000, 2, 19);
+    // In frame pixels, ends included: vertical lines at x = 32 + 40 k from
+    // y = 48 to 184 (Line7 to 208); horizontal ones at y = 64 + 24 r from
+    // x = 32 to 312, Line6 under the first two columns only. Line3 and Line6
+    // are written right to left.
+    const Placement lines[] = {
+        {"Line1", "Frame1_1", QRect(QPoint(272, 48), QPoint(272, 184))},
+        {"Line2", "Frame1_1", QRect(QPoint(232, 48), QPoint(232, 184))},
+        {"Line3", "Frame1_1", QRect(QPoint(32, 88), QPoint(312, 88))},
+        {"Line4", "Frame1_1", QRect(QPoint(32, 64), QPoint(312, 64))},
+        {"Line5", "Frame1_1", QRect(QPoint(192, 48), QPoint(192, 184))},
+        {"Line6", "Frame1_1", QRect(QPoint(32, 184), QPoint(112, 184))},
+        {"Line7", "Frame1_1", QRect(QPoint(72, 48), QPoint(72, 208))},
+        {"Line8", "Frame1_1", QRect(QPoint(112, 48), QPoint(112, 184))},
+        {"Line9", "Frame1_1", QRect(QPoint(152, 48), QPoint(152, 184))},
+        {"Line10", "Frame1_1", QRect(QPoint(32, 112), QPoint(312, 112))},
+        {"Line11", "Frame1_1", QRect(QPoint(32, 136), QPoint(312, 136))},
+        {"Line12", "Frame1_1", QRect(QPoint(32, 160), QPoint(312, 160))},
+    };
+    for (const Placement& p : lines) {
+        SCOPED_TRACE(p.name);
+        const QWidget* line = child(QString::fromLatin1(p.name));
+        ASSERT_NE(line, nullptr);
+        EXPECT_EQ(line->parentWidget()->objectName(), QString::fromLatin1(p.parent));
+        EXPECT_EQ(line->geometry(), p.geometry);
+    }
+}
+
+TEST_F(CalendarLayout, HolidayCaptionStaysCentredAndInsideTheWindow) {
+    startOn(2000, 2, 19);
+    tick(form->revealTimer());
+    QLabel* label8 = label("Label8");
+    for (int k : {5, 6, 2, 9}) {
+        clickMonth(k);
+        tick(form->revealTimer());
+        SCOPED_TRACE(label8->text().toStdString());
+        const QRect shown = label8->geometry();
+        EXPECT_NEAR(shown.x() + shown.width() / 2.0, 176.5, 1.0);
+        const QRect inWindow(label8->mapTo(form->centralWidget(), QPoint(0, 0)), shown.size());
+        EXPECT_TRUE(form->centralWidget()->rect().contains(inWindow));
+        if (k == 5) {
+            EXPECT_EQ(label8->text(),
+                      QStringLiteral("3日 憲法記念日　4日 国民の休日　5日 こどもの日"));
+            EXPECT_GE(shown.width(), label8->fontMetrics().horizontalAdvance(label8->text()))
+                << "the whole caption shows";
+        }
+    }
+}
+
+// The weekday headings, the holiday caption and the frames in their
+// designed colours; the other headings keep the default text colour.
+TEST_F(CalendarLayout, HeadingsCaptionAndFramesHaveTheirDesignedColours) {
+    startOn(2000, 2, 19);
+    struct Colours {
+        const char* name;
+        QColor back;
+        QColor text;
+    };
+    const QColor defaultText = QApplication::palette().color(QPalette::WindowText);
+    const Colours headings[] = {
+        {"Label1", QColor(255, 192, 192), QColor(255, 0, 0)},
+        {"Label2", QColor(255, 255, 255), defaultText},
+        {"Label4", QColor(255, 255, 255), defaultText},
+        {"Label6", QColor(255, 255, 255), defaultText},
+        {"Label7", QColor(192, 255, 255), QColor(0, 0, 255)},
+    };
+    for (const Colours& c : headings) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(backOf(label(c.name)), c.back);
+        EXPECT_EQ(foreOf(label(c.name)), c.text);
+        EXPECT_TRUE(label(c.name)->autoFillBackground());
+    }
+    EXPECT_EQ(foreOf(label("Label8")), QColor(128, 128, 128));
+    EXPECT_EQ(frame1()->palette().color(QPalette::Window), QColor(192, 255, 192));
+    EXPECT_EQ(child(QStringLiteral("Frame2"))->palette().color(QPalette::Window),
+              QColor(128, 255, 128));
+}
+
+TEST_F(CalendarLayout, TitleStaysCentredAndClockKeepsItsRightEdge) {
+    startOn(2000, 2, 19, 9, 5, 7);
+    const QLabel* title = label("LabelDate1");
+    const QLabel* time = label("labelTime");
+    const auto expectPlaced = [&] {
+        tick(form->revealTimer()); // labels size themselves when the calendar shows
+        SCOPED_TRACE(title->text().toStdString() + " " + time->text().toStdString());
+        EXPECT_NEAR(title->x() + title->width() / 2.0, 168.5, 1.0);
+        EXPECT_GE(title->width(), title->fontMetrics().horizontalAdvance(title->text()));
+        EXPECT_EQ(time->x() + time->width(), 327);
+        EXPECT_GE(time->width(), time->fontMetrics().horizontalAdvance(time->text()));
+    };
+    expectPlaced();
+    clickMonth(12); // 2000年12月, a longer title
+    clock.set(2000, 2, 19, 23, 59, 58);
+    tick(form->clockTimer()); // a longer time
+    expectPlaced();
+}
+
+using CalendarFonts = CalendarWindow;
+
+TEST_F(CalendarFonts, CellsAndTextsUseAJapaneseGothicThatHasTheirCharacters) {
+    startOn(2000, 2, 19);
+    for (const char* name : {"LabelDate2_1", "LabelDate2_37", "LabelDate1", "Label8", "labelTime",
+                             "Label1", "cmdMonth_1", "Command1"}) {
+        SCOPED_TRACE(name);
+        const QWidget* widget = child(QString::fromLatin1(name));
+        ASSERT_NE(widget, nullptr);
+        const QString family = QFontInfo(widget->font()).family();
+        EXPECT_TRUE(family == QStringLiteral("Monapo") || family == QStringLiteral("IPAPGothic"))
+            << family.toStdString();
+        const QFontMetrics metrics(widget->font());
+        for (char32_t c : {U'年', U'月', U'日', U'祝'}) {
+            EXPECT_TRUE(metrics.inFontUcs4(c)) << static_cast<unsigned>(c);
+        }
+    }
+    EXPECT_EQ(QFontInfo(cell(1)->font()).pixelSize(), 24) << "18 point at 96 DPI";
+    EXPECT_FALSE(QFontInfo(cell(1)->font()).bold());
+    EXPECT_FALSE(QFontInfo(cell(1)->font()).italic());
+}
+
+} // namespace
+} // namespace moq::test
+
+// The month buttons: the month shown, its year, the highlight of today and
+// the holidays, from a fresh start or after another month.
+namespace moq::test {
+namespace {
+
+using moq::test::PrintTo;
+using moq::test::rowName;
+
+constexpr const char* kMay = "3日 憲法記念日　4日 国民の休日　5日 こどもの日";
+
+struct ButtonCase {
+    const char* name;
+    CivilDate today;
+    int before; // a button pressed first, 0 for none
+    int button;
+    const char* title;
+    int firstCell;
+    int days;
+    int yellowCell;
+    std::array<int, 3> red; // red besides the Sundays; 0 is no cell
+    std::array<int, 1> black;
+    const char* holidays;
+};
+
+// clang-format off
+constexpr ButtonCase kButtons[] = {
+    // name                          today         before button title          1st days yellow red         black holidays
+    {"CurrentMonth",                 {2000, 2, 19}, 0,  2,  "2000年2月19日", 3, 29, 21, {13},        {},  "11日 建国記念日"},
+    {"EarlierMonthNextYear",         {2000, 2, 19}, 0,  1,  "2001年1月",     2, 31, 0,  {2, 9},      {},  "1日 元旦 8日 成人の日"},
+    {"LaterMonthThisYear",           {2000, 2, 19}, 0,  5,  "2000年5月",     2, 31, 0,  {4, 5, 6},   {},  kMay},
+    {"CurrentMonthAfterMay",         {2000, 2, 19}, 5,  2,  "2000年2月19日", 3, 29, 21, {13},        {},  "11日 建国記念日"},
+    {"JuneAfterMay",                 {2000, 2, 19}, 5,  6,  "2000年6月",     5, 30, 0,  {},          {},  ""},
+    {"OctoberFromTuesday",           {2002, 2, 19}, 0,  10, "2002年10月",    3, 31, 0,  {16},        {9}, "14日 体育の日"},
+    {"AugustAfterOctobersBlackCell", {2002, 2, 19}, 10, 8,  "2002年8月",     5, 31, 0,  {},          {},  ""},
+    {"JanuaryAfterJulyIn37",         {2000, 2, 19}, 7,  1,  "2001年1月",     2, 31, 0,  {2, 9},      {},  "1日 元旦 8日 成人の日"},
+};
+// clang-format on
+
+class MonthButton : public CalendarWindow, public ::testing::WithParamInterface<ButtonCase> {};
+
+TEST_P(MonthButton, ShowsThatMonthOnly) {
+    const ButtonCase& c = GetParam();
+    startOn(c.today.year, c.today.month, c.today.day);
+    if (c.before != 0) {
+        clickMonth(c.before);
+    }
+    clickMonth(c.button);
+
+    EXPECT_EQ(text("LabelDate1"), QString::fromUtf8(c.title));
+    expectGrid(c.firstCell, c.days, c.yellowCell, c.red, c.black);
+    EXPECT_EQ(text("Label8"), QString::fromUtf8(c.holidays));
+}
+
+INSTANTIATE_TEST_SUITE_P(Clicks, MonthButton, ::testing::ValuesIn(kButtons), rowName);
+
+struct YearCase {
+    const char* name;
+    CivilDate today;
+    std::array<int, 12> firstCells; // where each button's month begins
+    std::array<int, 12> years;      // the year each button shows
+};
+
+// clang-format off
+constexpr YearCase kYears[] = {
+    // In December every earlier month lies in the following year.
+    {"InDecember", {2000, 12, 10},
+     {2, 5, 5, 1, 3, 6, 1, 4, 7, 2, 5, 6},
+     {2001, 2001, 2001, 2001, 2001, 2001, 2001, 2001, 2001, 2001, 2001, 2000}},
+    {"InJanuary", {2000, 1, 15},
+     {7, 3, 4, 7, 2, 5, 7, 3, 6, 1, 4, 6},
+     {2000, 2000, 2000, 2000, 2000, 2000, 2000, 2000, 2000, 2000, 2000, 2000}},
+};
+// clang-format on
+
+class MonthButtonYear : public CalendarWindow, public ::testing::WithParamInterface<YearCase> {};
+
+TEST_P(MonthButtonYear, EarlierMonthsFollowingYearLaterMonthsThisYear) {
+    const YearCase& c = GetParam();
+    startOn(c.today.year, c.today.month, c.today.day);
+    for (int k = 1; k <= 12; ++k) {
+        SCOPED_TRACE("cmdMonth_" + std::to_string(k));
+        clickMonth(k);
+        const int year = c.years.at(static_cast<std::size_t>(k - 1));
+        const QString title = k == c.today.month
+                                  ? QStringLiteral("%1年%2月%3日").arg(year).arg(k).arg(c.today.day)
+                                  : QStringLiteral("%1年%2月").arg(year).arg(k);
+        EXPECT_EQ(text("LabelDate1"), title);
+        EXPECT_EQ(cell(c.firstCells.at(static_cast<std::size_t>(k - 1)))->text(),
+                  QStringLiteral("1"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Todays, MonthButtonYear, ::testing::ValuesIn(kYears), rowName);
+
+struct Shown {
+    QString title;
+    QString holidays;
+    QStringList captions;
+    QList<QColor> fores;
+    QList<QColor> backs;
+
+    friend bool operator==(const Shown&, const Shown&) = default;
+};
+
+using MonthButtonRepeat = CalendarWindow;
+
+TEST_F(MonthButtonRepeat, SameButtonAgainShowsTheSame) {
+    startOn(2000, 2, 19);
+    const auto shown = [this] {
+        Shown s{text("LabelDate1"), text("Label8"), {}, {}, {}};
+        for (int i = 1; i <= 37; ++i) {
+            s.captions << cell(i)->text();
+            s.fores << foreOf(cell(i));
+            s.backs << backOf(cell(i));
+        }
+        return s;
+    };
+    for (int k : {5, 2, 10}) {
+        SCOPED_TRACE("cmdMonth_" + std::to_string(k));
+        clickMonth(k);
+        const Shown once = shown();
+        clickMonth(k);
+        EXPECT_TRUE(shown() == once);
+    }
+}
+
+// Every month from 1900 to 2200 through the month buttons, against a
+// calendar computed independently (Zeller's congruence, our own leap years).
+class MonthSweep : public ::testing::Test {
+protected:
+    FakeClock clock{{{1900, 1, 1}, 12, 0, 0}};
+    Form1 calendar{clock};
+    CalendarProbe probe{shown(calendar)};
+    int failures = 0;
+
+    void expectShown(const reference::MonthView& view, int yellowDay, const QString& title) {
+        const std::string mismatch = calendarMismatch(probe, view, yellowDay, title,
+                                                      QString::fromStdString(view.holidayCaption));
+        if (!mismatch.empty() && ++failures <= 10) {
+            ADD_FAILURE() << mismatch;
+        }
+    }
+
+private:
+    static Form1& shown(Form1& form) {
+        form.show();
+        return form;
+    }
+};
+
+TEST_F(MonthSweep, TodaysMonthButtonFillsEveryMonthWithItsDaysHolidaysAndToday) {
+    Form1& form = calendar;
+    for (int year = 1900; year <= 2200; ++year) {
+        for (int month = 1; month <= 12; ++month) {
+            // A different day each time, the 1st and the month's last among them.
+            const int length = reference::monthLength(year, month);
+            const int day = (year * 7 + month * 5) % length + 1;
+            clock.set(year, month, day);
+            QTest::mouseClick(form.monthButton(month), Qt::LeftButton);
+            expectShown(reference::monthView(year, month), day,
+                        QStringLiteral("%1年%2月%3日").arg(year).arg(month).arg(day));
+        }
+    }
+    EXPECT_EQ(failures, 0);
+}
+
+TEST_F(MonthSweep, AnEarlierMonthsButtonFillsThatMonthOfTheNextYear) {
+    Form1& form = calendar;
+    for (int year = 1899; year < 2200; ++year) {
+        clock.set(year, 12, 31);
+        for (int month = 1; month <= 11; ++month) {
+            QTest::mouseClick(form.monthButton(month), Qt::LeftButton);
+            expectShown(reference::monthView(year + 1, month), 0,
+                        QStringLiteral("%1年%2月").arg(year + 1).arg(month));
+        }
+    }
+    EXPECT_EQ(failures, 0);
+}
+
+} // namespace
+} // namespace moq::test
+
+namespace moq::test {
+namespace {
+
+// What a screen reader hears of a month button: the month it would show,
+// asked for when read, and after a press the month it showed, said once
+// while the focus stays on the button.
+class MonthButtonSpoken : public CalendarWindow {
+protected:
+    QString description(int k) const {
+        return QAccessible::queryAccessibleInterface(form->monthButton(k))
+            ->text(QAccessible::Description);
+    }
+};
+
+TEST_F(MonthButtonSpoken, DescribesTheMonthItShowsOnTheDayItIsRead) {
+    startOn(2026, 12, 20);
+    EXPECT_EQ(description(1), QStringLiteral("2027年1月"));
+    EXPECT_EQ(description(12), QStringLiteral("2026年12月"));
+    QAccessibleInterface* button = QAccessible::queryAccessibleInterface(form->monthButton(1));
+    EXPECT_EQ(button->role(), QAccessible::Button);
+    EXPECT_EQ(button->text(QAccessible::Name), QStringLiteral("1"));
+    clock.set(2027, 1, 1); // a new year, nothing pressed
+    EXPECT_EQ(description(1), QStringLiteral("2027年1月"));
+    EXPECT_EQ(description(12), QStringLiteral("2027年12月"));
+    clock.set(2027, 2, 1);
+    EXPECT_EQ(description(1), QStringLiteral("2028年1月"));
+}
+
+TEST_F(MonthButtonSpoken, APressByTheSpaceBarIsAnnouncedOnceWithTheFocusKept) {
+    startOn(2026, 12, 20);
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    form->monthButton(1)->setFocus(Qt::TabFocusReason);
+    NotificationsHeard heard(form->notification());
+    QTest::keyClick(form->monthButton(1), Qt::Key_Space);
+    EXPECT_EQ(heard.said(),
+              std::vector<QString>{QStringLiteral("2027年1月 1日 元旦 11日 成人の日")});
+    EXPECT_EQ(QApplication::focusWidget(), form->monthButton(1));
+
+    heard.clear();
+    clickMonth(6); // June: no holidays to say
+    EXPECT_EQ(heard.said(), std::vector<QString>{QStringLiteral("2027年6月")});
+}
+
+TEST_F(MonthButtonSpoken, TheAnnouncementPaintsNothing) {
+    startOn(2026, 12, 20);
+    tick(form->revealTimer());
+    const QImage before = form->grab().toImage();
+    clickMonth(12); // the same month again
+    tick(form->revealTimer());
+    EXPECT_EQ(form->grab().toImage(), before);
+}
+
+TEST_F(MonthButtonSpoken, ShowingTheWindowAgainSaysNothingOld) {
+    startOn(2026, 12, 20);
+    clickMonth(1);
+    NotificationsHeard heard(form->notification());
+    form->hide();
+    form->show();
+    EXPECT_TRUE(heard.said().empty());
+}
+
+} // namespace
+} // namespace moq::test
+
+namespace moq::test {
+namespace {
+
+// What a screen reader is told of the calendar's texts: what it shows.
+using CalendarTextsRead = CalendarWindow;
+
+TEST_F(CalendarTextsRead, CellsHeadingsAndCaptionsExposeTheirText) {
+    startOn(2000, 5, 5);
+    tick(form->revealTimer());
+    QStringList names{QStringLiteral("LabelDate1"), QStringLiteral("labelTime"),
+                      QStringLiteral("Label8")};
+    for (int k = 1; k <= 7; ++k) {
+        names << QStringLiteral("Label%1").arg(k);
+    }
+    for (int i = 1; i <= 37; ++i) {
+        names << QStringLiteral("LabelDate2_%1").arg(i);
+    }
+    for (const QString& name : names) {
+        QLabel* shown = child<QLabel>(name);
+        ASSERT_NE(shown, nullptr) << name.toStdString();
+        expectExposesWhatItShows(shown);
+    }
+    // The holiday caption of May, the title and a day cell, as shown.
+    auto name = [&](const char* object) {
+        return QAccessible::queryAccessibleInterface(label(object))->text(QAccessible::Name);
+    };
+    EXPECT_EQ(name("LabelDate1"), QStringLiteral("2000年5月5日"));
+    EXPECT_EQ(name("Label8"), QStringLiteral("3日 憲法記念日　4日 国民の休日　5日 こどもの日"));
+    EXPECT_EQ(name("LabelDate2_6"), QStringLiteral("5"));
+
+    // The frame captions are labels of their own.
+    for (const char* frame : {"Frame1_1", "Frame2"}) {
+        expectExposesWhatItShows(child<CaptionFrame>(QString::fromLatin1(frame))->captionLabel());
+    }
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(form->calendarFrame()->captionLabel())
+                  ->text(QAccessible::Name),
+              QStringLiteral("カレンダー"));
+}
+
+TEST_F(CalendarTextsRead, EveryControlExposesWhatItShowsAfterUse) {
+    startOn(2000, 5, 5);
+    tick(form->revealTimer());
+    QTest::mouseClick(form->monthButton(1), Qt::LeftButton);
+    tick(form->clockTimer());
+    expectWholeWindowExposesWhatItShows(*form);
+}
 
 } // namespace
 } // namespace moq::test

@@ -7,6 +7,7 @@
 #include "converter/window/YearList.h"
 #include "support/NotificationsHeard.h"
 #include "support/Rows.h"
+#include "support/ShownTexts.h"
 #include "widgets/Fonts.h"
 #include "widgets/Notification.h"
 
@@ -744,6 +745,101 @@ TEST_F(Form2Requests, VersionBoxIsAskedForInTheConvertersName) {
     triggerMenu(*form, "vermenu");
     ASSERT_EQ(version.count(), 1);
     EXPECT_EQ(version.at(0).at(0).toString(), QStringLiteral("MOQ-ザビロ-"));
+}
+
+// What a keyboard user and a screen reader get of the converter: each stop
+// focused as a reader hears it, every text exposed as the text it shows,
+// names taken from the headings, and a result read on focus.
+
+using ConverterRead = ConverterFixture;
+
+TEST_F(ConverterRead, EachTabStopIsFocusedAsAScreenReaderHearsIt) {
+    ASSERT_EQ(QApplication::focusWidget(), list1());
+    for (int k = 0; k < 8; ++k) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        EXPECT_TRUE(QAccessible::queryAccessibleInterface(focus)->state().focused)
+            << focus->objectName().toStdString();
+    }
+}
+
+TEST_F(ConverterRead, EveryControlExposesWhatItShowsAfterUse) {
+    QTest::keyClick(list1(), Qt::Key_Down);
+    QTest::mouseClick(command1(), Qt::LeftButton);
+    expectWholeWindowExposesWhatItShows(*form);
+    EXPECT_FALSE(text3()->text().isEmpty());
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(text3())->text(QAccessible::Value),
+              text3()->text());
+}
+
+// The blank item of List2 (row 32) is read as 空白 and shown empty.
+TEST_F(ConverterRead, ListItemsAreReadAsTheyAreShownTheBlankOneAsBlank) {
+    for (QListWidget* list : {list1(), list2()}) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(list);
+        ASSERT_EQ(iface->childCount(), list->count());
+        for (int row = 0; row < list->count(); ++row) {
+            const bool blank = list == list2() && row == 32;
+            const QString shown = list->item(row)->text();
+            ASSERT_EQ(shown.isEmpty(), blank) << list->objectName().toStdString() << " row " << row;
+            ASSERT_EQ(iface->child(row)->text(QAccessible::Name),
+                      blank ? QStringLiteral("空白") : shown)
+                << list->objectName().toStdString() << " row " << row;
+        }
+    }
+}
+
+// Each list and year box is named by the heading above it, the history box
+// by the check box above it, and the boxes' headings are their labels.
+TEST_F(ConverterRead, ControlsAreNamedByTheHeadingsAboveThem) {
+    const auto widget = [this](const char* name) {
+        QWidget* found = form->findChild<QWidget*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    };
+    const auto accessible = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w); };
+    struct Named {
+        const char* control;
+        const char* namedBy;
+        const char* name;
+    };
+    for (const Named& n : {Named{"List1", "Label3", "西暦"}, Named{"Text2", "Label3", "西暦"},
+                           Named{"List2", "Label4", "年号"}, Named{"Text3", "Label4", "年号"},
+                           Named{"Text1", "Check1", "履歴表示"}}) {
+        SCOPED_TRACE(n.control);
+        EXPECT_EQ(accessible(widget(n.control))->text(QAccessible::Name),
+                  QString::fromUtf8(n.name));
+        EXPECT_EQ(*shownText(widget(n.namedBy)), QString::fromUtf8(n.name));
+    }
+    for (const auto& [box, heading] :
+         {std::pair{"Text2", "Label3"}, std::pair{"Text3", "Label4"}}) {
+        SCOPED_TRACE(box);
+        const auto labels = accessible(widget(box))->relations(QAccessible::Label);
+        ASSERT_EQ(labels.size(), 1);
+        EXPECT_EQ(labels.front().first, accessible(widget(heading)));
+        const auto labelled = accessible(widget(heading))->relations(QAccessible::Labelled);
+        ASSERT_EQ(labelled.size(), 1);
+        EXPECT_EQ(labelled.front().first, accessible(widget(box)));
+    }
+    // A list has no label relation in Qt; its name is all it gets.
+    EXPECT_TRUE(accessible(widget("List1"))->relations(QAccessible::Label).isEmpty());
+}
+
+// After a conversion the box a user moves to reads its heading and the new
+// result.
+TEST_F(ConverterRead, TheResultBoxReadsTheConversionOnFocus) {
+    list1()->setCurrentItem(list1()->findItems(QStringLiteral("1976"), Qt::MatchExactly)[0]);
+    QTest::mouseClick(command1(), Qt::LeftButton);
+    command1()->setFocus(Qt::MouseFocusReason);
+    for (int k = 0; k < 4; ++k) { // Text1, Check1, Text2, Text3
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    ASSERT_EQ(QApplication::focusWidget(), text3());
+    QAccessibleInterface* focused = QAccessible::queryAccessibleInterface(text3());
+    EXPECT_EQ(focused->text(QAccessible::Name), QStringLiteral("年号"));
+    EXPECT_EQ(focused->text(QAccessible::Value), QStringLiteral("昭和51年"));
+    EXPECT_EQ(focused->textInterface()->text(0, focused->textInterface()->characterCount()),
+              QStringLiteral("昭和51年"));
 }
 
 } // namespace

@@ -1,17 +1,22 @@
 // SPDX-License-Identifier: MIT
-// The month grid by keyboard on Sunday 20 December 2026 (the 1st in cell 3,
-// the 20th, today, in cell 22, the 23rd a holiday): one tab stop between
+// The month grid on Sunday 20 December 2026 (the 1st in cell 3, the 20th,
+// today, in cell 22, the 23rd a holiday). By keyboard: one tab stop between
 // 終了 and month button 1, arrows, Home and End within the days, and the
-// focus outline only on the focused cell.
+// focus outline only on the focused cell. For a screen reader: one list
+// named by the month shown, whose items are the month's days, each named by
+// its number and described by its date; empty cells are no items.
 #include "CalendarWindowFixture.h"
+#include "support/Rows.h"
 
 #include <QAccessible>
 
-#include <ostream>
 #include <vector>
 
 namespace moq::test {
 namespace {
+
+using moq::test::PrintTo;
+using moq::test::rowName;
 
 class DayGridKeys : public CalendarWindow {
 protected:
@@ -99,10 +104,6 @@ struct KeysCase {
     const char* description; // and what is said of it
 };
 
-void PrintTo(const KeysCase& row, std::ostream* os) {
-    *os << row.name;
-}
-
 const KeysCase kKeys[] = {
     {"RightToTheNextDay", {Qt::Key_Right}, "21", "2026年12月21日 月曜日"},
     {"RightThriceToTheHoliday",
@@ -130,8 +131,18 @@ TEST_P(DayGridMoves, GoFromDayToDayWithinTheMonth) {
     EXPECT_EQ(focusedDescription(), QString::fromUtf8(GetParam().description));
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, DayGridMoves, ::testing::ValuesIn(kKeys),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, DayGridMoves, ::testing::ValuesIn(kKeys), rowName);
+
+// With Shift, Ctrl or Alt a key is no move; the keypad's arrows are.
+TEST_F(DayGridKeys, AKeyWithAModifierStaysOnTheDayAndTheKeypadMoves) {
+    enterFromButtonOne();
+    press(Qt::Key_Right, Qt::ShiftModifier);
+    press(Qt::Key_End, Qt::ControlModifier);
+    press(Qt::Key_Up, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), cell(22));
+    press(Qt::Key_Right, Qt::KeypadModifier);
+    EXPECT_EQ(QApplication::focusWidget(), cell(23));
+}
 
 TEST_F(DayGridKeys, ReentersOnTheCellLeftWhileTheSameMonthIsShown) {
     enterFromButtonOne();
@@ -201,6 +212,46 @@ TEST_F(DayGridKeys, OnlyTheFocusedCellShowsAnOutlineAndOnlyWhileFocused) {
     EXPECT_EQ(cell(23)->grab().toImage(), neighbour);
     press(Qt::Key_Tab);
     EXPECT_EQ(cell(22)->grab().toImage(), before);
+}
+
+class DayGridList : public CalendarWindow {
+protected:
+    QAccessibleInterface* list() const {
+        return QAccessible::queryAccessibleInterface(cell(1)->parentWidget());
+    }
+};
+
+TEST_F(DayGridList, IsAListNamedByTheMonthWithItsDaysAsItems) {
+    startOn(2026, 12, 20);
+    QAccessibleInterface* days = list();
+    EXPECT_EQ(days->role(), QAccessible::List);
+    EXPECT_EQ(days->text(QAccessible::Name), QStringLiteral("2026年12月"));
+    ASSERT_EQ(days->childCount(), 31);
+    for (int day = 1; day <= 31; ++day) {
+        SCOPED_TRACE(day);
+        QAccessibleInterface* item = days->child(day - 1);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->role(), QAccessible::ListItem);
+        EXPECT_EQ(item->text(QAccessible::Name), QString::number(day));
+        EXPECT_EQ(item->object(), cell(day + 2)); // the 1st in cell 3
+        EXPECT_EQ(days->indexOfChild(item), day - 1);
+        EXPECT_EQ(item->parent(), days);
+    }
+    EXPECT_EQ(days->child(0)->text(QAccessible::Description),
+              QStringLiteral("2026年12月1日 火曜日"));
+    EXPECT_EQ(days->child(22)->text(QAccessible::Description),
+              QStringLiteral("2026年12月23日 水曜日 祝日 天皇誕生日"));
+    EXPECT_EQ(days->indexOfChild(QAccessible::queryAccessibleInterface(cell(1))), -1);
+}
+
+TEST_F(DayGridList, FollowsTheMonthButtons) {
+    startOn(2026, 12, 20);
+    clickMonth(2); // February 2027: 28 days
+    EXPECT_EQ(list()->text(QAccessible::Name), QStringLiteral("2027年2月"));
+    EXPECT_EQ(list()->childCount(), 28);
+    clickMonth(12);
+    EXPECT_EQ(list()->text(QAccessible::Name), QStringLiteral("2026年12月"));
+    EXPECT_EQ(list()->childCount(), 31);
 }
 
 } // namespace
