@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "shell/VersionBox.h"
 
+#include "widgets/AccessibleRoles.h"
 #include "widgets/CrLfAsLineFeeds.h"
 
 #include <QAccessibleWidget>
@@ -13,13 +14,6 @@ public:
     explicit VersionBoxAccessible(QWidget* box) : QAccessibleWidget(box, QAccessible::Dialog) {}
 };
 
-QAccessibleInterface* versionBoxAccessible(const QString& className, QObject* object) {
-    if (className == QLatin1String("moq::VersionBox") && object && object->isWidgetType()) {
-        return new VersionBoxAccessible(static_cast<QWidget*>(object));
-    }
-    return nullptr;
-}
-
 } // namespace
 
 VersionBox::VersionBox(QWidget* parent) : QMessageBox(parent) {
@@ -31,7 +25,7 @@ VersionBox::VersionBox(QWidget* parent) : QMessageBox(parent) {
 }
 
 void VersionBox::installAccessibleRole() {
-    QAccessible::installFactory(versionBoxAccessible);
+    installAccessibleFor<VersionBox, VersionBoxAccessible>();
 }
 
 void VersionBox::showText(const QString& text) {

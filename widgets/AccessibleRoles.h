@@ -1,7 +1,23 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QAccessible>
+#include <QObject>
+
 namespace moq {
+
+// Gives every `Widget` the accessible interface `Accessible`, which is made
+// from a `Widget*`. Installed once, however often asked: call it from the
+// widget's constructor.
+template <typename Widget, typename Accessible> void installAccessibleFor() {
+    constexpr QAccessible::InterfaceFactory factory = [](const QString& /*className*/,
+                                                         QObject* object) -> QAccessibleInterface* {
+        auto* widget = qobject_cast<Widget*>(object);
+        return widget ? new Accessible(widget) : nullptr;
+    };
+    QAccessible::removeFactory(factory);
+    QAccessible::installFactory(factory);
+}
 
 // Gives the widgets both windows use the roles a screen reader needs to read
 // them well: a notification is a notification, and a line edit answers every

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "calendar/window/CaptionFrame.h"
 
+#include "widgets/AccessibleRoles.h"
 #include "widgets/PaletteColours.h"
 
 #include <QAccessible>
@@ -25,18 +26,12 @@ public:
     }
 };
 
-QAccessibleInterface* captionFrameRole(const QString& /*className*/, QObject* object) {
-    auto* frame = qobject_cast<CaptionFrame*>(object);
-    return frame ? new GroupAccessible(frame) : nullptr;
-}
-
 } // namespace
 
 CaptionFrame::CaptionFrame(const QString& caption, const QColor& background, const QFont& font,
                            QWidget* parent)
     : QFrame(parent), caption_(new QLabel(caption, this)) {
-    QAccessible::removeFactory(captionFrameRole); // installed once, however many frames
-    QAccessible::installFactory(captionFrameRole);
+    installAccessibleFor<CaptionFrame, GroupAccessible>();
     setPaletteColours(*this, {{QPalette::Window, background}});
     setAutoFillBackground(true);
     setFont(font);

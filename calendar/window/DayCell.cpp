@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "calendar/window/DayCell.h"
 
+#include "widgets/AccessibleRoles.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QKeyEvent>
@@ -74,16 +76,10 @@ private:
     bool holdsADay() const { return !static_cast<DayCell*>(widget())->text().isEmpty(); }
 };
 
-QAccessibleInterface* dayCellRole(const QString& /*className*/, QObject* object) {
-    auto* cell = qobject_cast<DayCell*>(object);
-    return cell ? new DayCellAccessible(cell) : nullptr;
-}
-
 } // namespace
 
 DayCell::DayCell(QWidget* parent) : QLabel(parent) {
-    QAccessible::removeFactory(dayCellRole); // installed once, however many cells
-    QAccessible::installFactory(dayCellRole);
+    installAccessibleFor<DayCell, DayCellAccessible>();
     // Reached by Tab and the arrow keys, never by a click.
     setFocusPolicy(Qt::NoFocus);
 }

@@ -5,6 +5,7 @@
 #include "calendar/model/SpokenTexts.h"
 #include "calendar/window/DayCell.h"
 #include "calendar/window/QtColour.h"
+#include "widgets/AccessibleRoles.h"
 #include "widgets/Fonts.h"
 #include "widgets/PaletteColours.h"
 #include "widgets/Twips.h"
@@ -61,16 +62,10 @@ private:
     }
 };
 
-QAccessibleInterface* dayGridRole(const QString& /*className*/, QObject* object) {
-    auto* grid = qobject_cast<DayGrid*>(object);
-    return grid ? new DayGridAccessible(grid) : nullptr;
-}
-
 } // namespace
 
 DayGrid::DayGrid(QWidget* frame) : QWidget(frame) {
-    QAccessible::removeFactory(dayGridRole); // installed once, however many grids
-    QAccessible::installFactory(dayGridRole);
+    installAccessibleFor<DayGrid, DayGridAccessible>();
     setObjectName(QStringLiteral("days"));
     // Just around the cells, which keep their place in the frame to the pixel.
     QRect around;

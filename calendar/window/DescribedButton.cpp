@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "calendar/window/DescribedButton.h"
 
+#include "widgets/AccessibleRoles.h"
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 
@@ -40,16 +42,10 @@ public:
     }
 };
 
-QAccessibleInterface* describedButtonRole(const QString& /*className*/, QObject* object) {
-    auto* button = qobject_cast<DescribedButton*>(object);
-    return button ? new DescribedButtonAccessible(button) : nullptr;
-}
-
 } // namespace
 
 DescribedButton::DescribedButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {
-    QAccessible::removeFactory(describedButtonRole); // installed once, however many buttons
-    QAccessible::installFactory(describedButtonRole);
+    installAccessibleFor<DescribedButton, DescribedButtonAccessible>();
 }
 
 } // namespace moq

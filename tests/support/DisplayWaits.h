@@ -29,4 +29,8 @@ bool waitActive(QWidget* window);
 QImage grabWhenDrawn(const std::function<QImage()>& grab,
                      const std::function<bool(const QImage&)>& drawn);
 
+// The window with its menu bar as the X server shows it, once drawn: its
+// client area's own background shows in its bottom-right corner.
+QImage grabWindowWhenDrawn(const QWidget& window);
+
 } // namespace moq::test

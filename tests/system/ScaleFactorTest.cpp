@@ -78,22 +78,7 @@ Shot shoot(QWidget& window) {
     window.show();
     EXPECT_TRUE(waitExposed(&window));
     Shot shot;
-    const QPoint origin = window.mapToGlobal(QPoint(0, 0));
-    // The X server draws in its own time: wait until the client area's own
-    // background shows in its bottom-right corner.
-    const auto* main = qobject_cast<const QMainWindow*>(&window);
-    const QColor background =
-        (main ? main->centralWidget() : &window)->palette().color(QPalette::Window);
-    shot.image = grabWhenDrawn(
-        [&] {
-            return window.screen()
-                ->grabWindow(0, origin.x(), origin.y(), window.width(), window.height())
-                .toImage()
-                .convertToFormat(QImage::Format_RGB32);
-        },
-        [&](const QImage& image) {
-            return image.pixelColor(image.width() - 2, image.height() - 2) == background;
-        });
+    shot.image = grabWindowWhenDrawn(window);
     for (const QWidget* widget : window.findChildren<QWidget*>()) {
         if (widget->isVisible() && (showsText(widget) || !widget->objectName().isEmpty())) {
             const QString key = keyOf(widget, &window);

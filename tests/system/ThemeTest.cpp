@@ -45,22 +45,7 @@ QImage grab(QWidget& window) {
     // Whatever the widgets have still to paint is painted first.
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
-    const QPoint origin = window.mapToGlobal(QPoint(0, 0));
-    // The X server draws in its own time: wait until the client area's own
-    // background shows in its bottom-right corner.
-    const auto* main = qobject_cast<const QMainWindow*>(&window);
-    const QColor background =
-        (main ? main->centralWidget() : &window)->palette().color(QPalette::Window);
-    return grabWhenDrawn(
-        [&] {
-            return window.screen()
-                ->grabWindow(0, origin.x(), origin.y(), window.width(), window.height())
-                .toImage()
-                .convertToFormat(QImage::Format_RGB32);
-        },
-        [&](const QImage& image) {
-            return image.pixelColor(image.width() - 2, image.height() - 2) == background;
-        });
+    return grabWindowWhenDrawn(window);
 }
 
 void expectDesignFont(const QWidget& widget, const char* what) {
