@@ -1,15 +1,34 @@
 #!/usr/bin/env bash
 # Builds MOQ with every test, warnings as errors, and runs them all; then
-# builds and runs them all again under the sanitizers.
-set -euo pipefail
+# builds and runs them all again under the sanitizers. Both rounds always run;
+# every failure of either is named at the end.
+set -uo pipefail
 cd "$(dirname "$0")/.."
-bash dev/deps.sh $(cat dev/packages-build.txt dev/packages-test.txt)
-bash dev/check-format.sh
+bash dev/deps.sh $(cat dev/packages-build.txt dev/packages-test.txt) || exit 1
+. /etc/os-release
+release="${PRETTY_NAME:-this system}, Qt $(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null)"
+failures=()
+
+# Runs one round: configure, build and every test in folder $1, flags after.
+round() {
+    local dir=$1 start=$SECONDS
+    shift
+    if ! cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMOQ_WARNINGS_AS_ERRORS=ON "$@" ||
+        ! cmake --build "$dir" -j"$(nproc)"; then
+        failures+=("$dir: the build failed")
+        return
+    fi
+    if ! (cd "$dir" && ctest --output-on-failure -j"$(nproc)"); then
+        local failed
+        failed=$(cut -d: -f2 "$dir/Testing/Temporary/LastTestsFailed.log" 2>/dev/null | paste -sd' ')
+        failures+=("$dir: ${failed:-ctest failed}")
+    fi
+    echo "test.sh: $dir took $((SECONDS - start)) s"
+}
+
+bash dev/check-format.sh || failures+=("the format check")
 # The benchmarks are built, so they keep compiling, and not run.
-cmake -S . -B build-tests -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMOQ_WARNINGS_AS_ERRORS=ON \
-    -DMOQ_BUILD_BENCHMARKS=ON
-cmake --build build-tests -j"$(nproc)"
-(cd build-tests && ctest --output-on-failure -j"$(nproc)")
+round build-tests -DMOQ_BUILD_BENCHMARKS=ON
 
 # Every test again, built with AddressSanitizer and UndefinedBehaviorSanitizer
 # and run with LeakSanitizer on. The suppressions name only leaks that system
@@ -17,7 +36,12 @@ cmake --build build-tests -j"$(nproc)"
 export ASAN_OPTIONS=detect_leaks=1
 export LSAN_OPTIONS="suppressions=$PWD/dev/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMOQ_SANITIZE=ON \
-    -DMOQ_WARNINGS_AS_ERRORS=ON
-cmake --build build-asan -j"$(nproc)"
-(cd build-asan && ctest --output-on-failure -j"$(nproc)")
+round build-asan -DMOQ_SANITIZE=ON
+
+if [ ${#failures[@]} -eq 0 ]; then
+    echo "test.sh: on $release, every test passed in both rounds"
+    exit 0
+fi
+echo "test.sh: on $release, these failed:"
+printf '  %s\n' "${failures[@]}"
+exit 1

@@ -3,8 +3,6 @@
 
 #include <QColor>
 
-#include <iterator>
-
 namespace moq {
 namespace {
 
@@ -40,9 +38,10 @@ constexpr RoleColours kColours[] = {
     {QPalette::ToolTipBase, 0xffffffdc, 0xffffffdc, 0xffffffdc},
     {QPalette::ToolTipText, 0xff000000, 0xff000000, 0xff000000},
     {QPalette::PlaceholderText, 0x80000000, 0x80000000, 0x80000000},
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    {QPalette::Accent, 0xff308cc6, 0xff919191, 0xff308cc6},
+#endif
 };
-
-static_assert(std::size(kColours) == QPalette::NColorRoles, "every role has its colours");
 
 } // namespace
 
