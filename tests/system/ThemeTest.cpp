@@ -10,7 +10,6 @@
 #include "support/Events.h"
 #include "support/FakeClock.h"
 #include "support/Tick.h"
-#include "widgets/Fonts.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -165,13 +164,15 @@ TEST(Theme, BothWindowsLookAsWithoutATheme) {
         return;
     }
     // The theme is really there: the gtk3 theme's own palette is dark, and
-    // qt6ct has replaced the application's font by its own.
+    // qt6ct has replaced the application's font by the one its settings name.
     if (run() == QStringLiteral("gtk3-dark")) {
         EXPECT_LT(QApplication::style()->standardPalette().color(QPalette::Window).lightness(),
                   100);
     } else {
         ASSERT_EQ(run(), QStringLiteral("qt6ct-darker"));
-        EXPECT_NE(QFontInfo(QApplication::font()).family(), QFontInfo(designFont(9)).family());
+        const QFontInfo font(QApplication::font());
+        EXPECT_EQ(font.family(), QStringLiteral("DejaVu Sans"));
+        EXPECT_EQ(font.pointSize(), 11);
     }
     expectSame(calendar, QStringLiteral("calendar"), QString());
     expectSame(converter, QStringLiteral("converter"), QString());
