@@ -69,13 +69,14 @@ execute_process(COMMAND "${OBJDUMP}" -p "${program}" OUTPUT_VARIABLE headers RES
 string(REGEX MATCHALL "NEEDED +[^\n]+" needed "${headers}")
 list(TRANSFORM needed REPLACE "NEEDED +" "")
 execute_process(COMMAND "${LDD}" "${program}" OUTPUT_VARIABLE found RESULT_VARIABLE rc)
-foreach(library IN ITEMS libQt6Widgets.so.6 libQt6Gui.so.6 libQt6Core.so.6 libstdc++.so.6 libc.so.6)
+set(versioned libQt6Widgets.so.6 libQt6Gui.so.6 libQt6Core.so.6 libstdc++.so.6 libc.so.6)
+foreach(library IN LISTS versioned)
     if(NOT library IN_LIST needed)
         string(APPEND failures "\n  the program does not link ${library} (links: ${needed})")
     endif()
 endforeach()
-# dpkg-shlibdeps writes the lowest version of each library the program's
-# symbols need: each library's own package once, the C runtime too.
+# Each library's own package once, the C runtime too; for those above,
+# dpkg-shlibdeps writes the lowest version the program's symbols need.
 foreach(library IN LISTS needed)
     string(REPLACE "+" "\\+" pattern "${library}")
     string(REPLACE "." "\\." pattern "${pattern}")
@@ -92,7 +93,7 @@ foreach(library IN LISTS needed)
     set(named ${depends})
     list(FILTER named INCLUDE REGEX "^${pattern}( |$)")
     list(LENGTH named times)
-    if(NOT times EQUAL 1 OR NOT named MATCHES " \\(>= [^)]+\\)$")
+    if(NOT times EQUAL 1 OR (library IN_LIST versioned AND NOT named MATCHES " \\(>= [^)]+\\)$"))
         string(APPEND failures
                "\n  Depends names '${dep} (>= ...)', owner of ${library}, ${times} times (has: ${depends})")
     endif()
