@@ -54,6 +54,8 @@ execute_process(COMMAND ${apt} install --no-install-recommends "${debs}"
 package_status(status)
 if(NOT rc EQUAL 0 OR NOT status STREQUAL "installed")
     string(APPEND failures "\n  apt-get install failed (${status}):\n${out}")
+elseif(NOT EXISTS /usr/share/applications/moq.desktop)
+    string(APPEND failures "\n  no menu entry /usr/share/applications/moq.desktop")
 else()
     # The command a desktop runs, found where the package put it.
     file(STRINGS /usr/share/applications/moq.desktop exec REGEX "^Exec=")
