@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-// The floor MOQ's calendar window is measured against: the least a Qt
-// Widgets program with the same look needs. A fixed window of the calendar's
-// client size under a menu bar, one frame, fifty Japanese labels in the
-// calendar's font (one of them the frame's caption, one the clock) and a
-// one-second timer that moves the clock. It prints nothing; the probe sees it
-// map and paint from outside.
+// The look-alike, the second line of bench/run.py --look: the least a Qt
+// Widgets program with the look of MOQ's calendar window needs. A fixed
+// window of the calendar's client size under a menu bar, one frame, fifty
+// Japanese labels in Monapo (one of them the frame's caption, one the clock)
+// and a one-second timer that moves the clock. It prints nothing; the probe
+// sees it map and paint from outside.
 #include <QApplication>
 #include <QFont>
 #include <QFrame>
@@ -19,8 +19,7 @@ namespace {
 
 QFont designFont(int pixels) {
     QFont font;
-    font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("Monapo"),
-                      QStringLiteral("IPAPGothic")});
+    font.setFamily(QStringLiteral("Monapo"));
     font.setPixelSize(pixels);
     return font;
 }
@@ -42,7 +41,7 @@ int main(int argc, char* argv[]) {
     QApplication::setFont(designFont(12));
 
     QMainWindow window;
-    window.setWindowTitle(QStringLiteral("MOQ-フロア-"));
+    window.setWindowTitle(QStringLiteral("MOQ-ルック-"));
     buildMenuBar(window.menuBar());
 
     auto* client = new QWidget(&window);
