@@ -3,6 +3,7 @@
 
 #include "widgets/LineEditAccessible.h"
 #include "widgets/Notification.h"
+#include "widgets/QtFaults.h"
 
 #include <QAccessibleWidget>
 #include <QLineEdit>
@@ -22,9 +23,11 @@ QAccessibleInterface* ourRoles(const QString& /*className*/, QObject* object) {
         said && qobject_cast<Notification*>(said->parentWidget())) {
         return new NotificationAccessible(said);
     }
-    // A spin box reads its own line edit, as Qt has it.
+    // A spin box reads its own line edit, as Qt has it; a Qt without the
+    // line edit's faults reads every one.
     if (auto* edit = qobject_cast<QLineEdit*>(object);
-        edit && edit->objectName() != QLatin1String("qt_spinbox_lineedit")) {
+        edit && edit->objectName() != QLatin1String("qt_spinbox_lineedit") &&
+        (qtFaults::textSearchHangs() || qtFaults::lineEditAttributeRunsAreEmpty())) {
         return new LineEditAccessible(edit);
     }
     return nullptr;

@@ -10,12 +10,13 @@ class QLineEdit;
 namespace moq {
 
 // A line edit as a screen reader reads it, as Qt's own gives it (the name
-// from its buddy label, editable text, caret, selection, editing), but with
-// words, sentences and lines found by TextBoundaries: Qt's default search
-// never returns for some texts and offsets, "昭和51年" at 0 or "1976" at its
-// end, and the reader's request freezes the program. The whole text is one
-// run of attributes, so a reader that speaks the line run by run speaks all
-// of it.
+// from its buddy label, editable text, caret, selection, editing), for the
+// Qt faults of qtFaults: where Qt's search never returns for some texts and
+// offsets ("昭和51年" at 0, "1976" at its end, and the reader's request
+// freezes the program), the pieces are found by TextBoundaries, elsewhere by
+// Qt's own search; and the whole text is one run of attributes, so a reader
+// that speaks the line run by run speaks all of it. Installed only while
+// this Qt has one of those faults (see installAccessibleRoles).
 class LineEditAccessible : public QAccessibleWidget,
                            public QAccessibleTextInterface,
                            public QAccessibleEditableTextInterface {
@@ -57,8 +58,8 @@ private:
     QLineEdit* lineEdit() const;
     // What a reader may read: nothing of a password.
     QString readableText() const;
-    using Finder = TextSpan (*)(const QString&, int, QAccessible::TextBoundaryType);
-    QString piece(Finder find, int offset, QAccessible::TextBoundaryType boundaryType,
+    enum class Where { Before, At, After };
+    QString piece(Where where, int offset, QAccessible::TextBoundaryType boundaryType,
                   int* startOffset, int* endOffset) const;
 };
 

@@ -8,6 +8,7 @@
 #include "widgets/LineEditAccessible.h"
 #include "support/EveryTextRequest.h"
 #include "support/Rows.h"
+#include "widgets/QtFaults.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -142,7 +143,9 @@ protected:
 
 TEST_F(LineEditRead, IsEditableTextNamedByItsLabelWithItsTextAsValue) {
     edit->setText(QStringLiteral("1976"));
-    ASSERT_NE(dynamic_cast<LineEditAccessible*>(iface()), nullptr);
+    // Ours where this Qt's own has a fault, Qt's own elsewhere.
+    EXPECT_EQ(dynamic_cast<LineEditAccessible*>(iface()) != nullptr,
+              qtFaults::textSearchHangs() || qtFaults::lineEditAttributeRunsAreEmpty());
     EXPECT_EQ(iface()->role(), QAccessible::EditableText);
     EXPECT_EQ(iface()->text(QAccessible::Name), QStringLiteral("西暦"));
     EXPECT_EQ(iface()->text(QAccessible::Value), QStringLiteral("1976"));
