@@ -3,7 +3,6 @@
 
 #include "widgets/LineEditAccessible.h"
 #include "widgets/Notification.h"
-#include "widgets/QtFaults.h"
 
 #include <QAccessibleWidget>
 #include <QLineEdit>
@@ -27,7 +26,7 @@ QAccessibleInterface* ourRoles(const QString& /*className*/, QObject* object) {
     // line edit's faults reads every one.
     if (auto* edit = qobject_cast<QLineEdit*>(object);
         edit && edit->objectName() != QLatin1String("qt_spinbox_lineedit") &&
-        (qtFaults::textSearchHangs() || qtFaults::lineEditAttributeRunsAreEmpty())) {
+        LineEditAccessible::neededOnThisQt()) {
         return new LineEditAccessible(edit);
     }
     return nullptr;

@@ -15,6 +15,12 @@ LineEditAccessible::LineEditAccessible(QLineEdit* edit)
     addControllingSignal(QStringLiteral("returnPressed()"));
 }
 
+bool LineEditAccessible::neededOnThisQt() {
+    return qtFaults::textSearchHangs() || qtFaults::lineEditAttributeRunsAreEmpty() ||
+           qtFaults::lineEditCharacterRectsIgnoreScrolling() ||
+           qtFaults::readOnlyLineEditIsEditable();
+}
+
 QLineEdit* LineEditAccessible::lineEdit() const {
     return static_cast<QLineEdit*>(widget());
 }
@@ -217,8 +223,7 @@ QString LineEditAccessible::attributes(int offset, int* startOffset, int* endOff
     // One run over the whole text: Qt's own answers an empty run at each
     // offset (qtFaults::lineEditAttributeRunsAreEmpty), and a reader joining
     // the runs into a line loses its last character ("197" for "1976").
-    // Qt's own line edit interface is not public, so where its search is
-    // fixed first, this stays until its runs are too.
+    // Ours while ours stands in for Qt's (neededOnThisQt).
     const int count = characterCount();
     if (offset == -1) {
         offset = count;

@@ -10,18 +10,23 @@ class QLineEdit;
 namespace moq {
 
 // A line edit as a screen reader reads it, as Qt's own gives it (the name
-// from its buddy label, editable text, caret, selection, editing), for the
-// Qt faults of qtFaults: where Qt's search never returns for some texts and
-// offsets ("昭和51年" at 0, "1976" at its end, and the reader's request
-// freezes the program), the pieces are found by TextBoundaries, elsewhere by
-// Qt's own search; and the whole text is one run of attributes, so a reader
-// that speaks the line run by run speaks all of it. Installed only while
-// this Qt has one of those faults (see installAccessibleRoles).
+// from its buddy label, editable text, caret, selection, editing), without
+// the faults of Qt's own in qtFaults: where Qt's search never returns for
+// some texts and offsets ("昭和51年" at 0, "1976" at its end, and the
+// reader's request freezes the program) the pieces are found by
+// TextBoundaries, elsewhere by Qt's own search; the whole text is one run of
+// attributes, so a reader that speaks the line run by run speaks all of it;
+// each character is where it is drawn, also when the text is scrolled; and a
+// read-only box is not editable. Qt's own line edit interface is not public:
+// while this Qt has any of these faults, ours stands in for all of it.
 class LineEditAccessible : public QAccessibleWidget,
                            public QAccessibleTextInterface,
                            public QAccessibleEditableTextInterface {
 public:
     explicit LineEditAccessible(QLineEdit* edit);
+
+    // Whether this Qt's own line edit has one of the faults above.
+    static bool neededOnThisQt();
 
     void* interface_cast(QAccessible::InterfaceType type) override;
     QString text(QAccessible::Text t) const override;

@@ -22,6 +22,14 @@ bool lineEditAttributeRunsAreEmpty() {
     return seenUpTo(6, 8);
 }
 
+bool lineEditCharacterRectsIgnoreScrolling() {
+    return seenUpTo(6, 8);
+}
+
+bool readOnlyLineEditIsEditable() {
+    return seenUpTo(6, 8);
+}
+
 bool hidesAreToldForEachChild() {
     return seenUpTo(6, 8);
 }

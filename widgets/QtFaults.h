@@ -17,6 +17,14 @@ bool textSearchHangs();
 // a reader that joins the runs into the line loses its last character.
 bool lineEditAttributeRunsAreEmpty();
 
+// Qt's own line edit places each character as if the text were never
+// scrolled: with the caret at the end of a long text, the last character
+// lies outside the box.
+bool lineEditCharacterRectsIgnoreScrolling();
+
+// Qt's own line edit tells a read-only box as editable too.
+bool readOnlyLineEditIsEditable();
+
 // Qt tells a screen reader of every widget under a hidden one, each on its
 // own, and calls an update handler once its own step before the handler
 // (a table's model change) is done, as QuietHides relies on.

@@ -8,7 +8,6 @@
 #include "widgets/LineEditAccessible.h"
 #include "support/EveryTextRequest.h"
 #include "support/Rows.h"
-#include "widgets/QtFaults.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -145,7 +144,7 @@ TEST_F(LineEditRead, IsEditableTextNamedByItsLabelWithItsTextAsValue) {
     edit->setText(QStringLiteral("1976"));
     // Ours where this Qt's own has a fault, Qt's own elsewhere.
     EXPECT_EQ(dynamic_cast<LineEditAccessible*>(iface()) != nullptr,
-              qtFaults::textSearchHangs() || qtFaults::lineEditAttributeRunsAreEmpty());
+              LineEditAccessible::neededOnThisQt());
     EXPECT_EQ(iface()->role(), QAccessible::EditableText);
     EXPECT_EQ(iface()->text(QAccessible::Name), QStringLiteral("西暦"));
     EXPECT_EQ(iface()->text(QAccessible::Value), QStringLiteral("1976"));

@@ -8,6 +8,7 @@
 #include <QDeadlineTimer>
 #include <QLibraryInfo>
 #include <QProcess>
+#include <QRect>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -96,6 +97,33 @@ TEST(QtFaultCanary, QtsOwnLineEditAttributeRunsAreEmptyWhereQtFaultsSaysSo) {
     const bool holdsTheOffset = start <= 2 && 2 < end;
     EXPECT_EQ(!holdsTheOffset, qtFaults::lineEditAttributeRunsAreEmpty())
         << "Qt " << qtVersion() << ": run " << start << "-" << end << " at 2 of \"1976\"";
+}
+
+// The last character of a text scrolled to its end, and the box.
+TEST(QtFaultCanary, QtsOwnLineEditPlacesCharactersUnscrolledWhereQtFaultsSaysSo) {
+    StockRequest last(QStringLiteral("1976年から2020年までの年"), "rect", 15);
+    const std::string verdict = last.verdict();
+    int v[8] = {};
+    ASSERT_EQ(std::sscanf(verdict.c_str(), "answers %d %d %d %d %d %d %d %d", &v[0], &v[1], &v[2],
+                          &v[3], &v[4], &v[5], &v[6], &v[7]),
+              8)
+        << verdict;
+    const QRect character(v[0], v[1], v[2], v[3]);
+    const QRect box(v[4], v[5], v[6], v[7]);
+    ASSERT_FALSE(character.isEmpty()) << verdict;
+    EXPECT_EQ(!box.contains(character.center()), qtFaults::lineEditCharacterRectsIgnoreScrolling())
+        << "Qt " << qtVersion() << ": " << verdict;
+}
+
+TEST(QtFaultCanary, QtsOwnReadOnlyLineEditIsEditableWhereQtFaultsSaysSo) {
+    StockRequest states(QStringLiteral("1976"), "read_only", 0);
+    const std::string verdict = states.verdict();
+    int editable = -1;
+    int readOnly = -1;
+    ASSERT_EQ(std::sscanf(verdict.c_str(), "answers %d %d", &editable, &readOnly), 2) << verdict;
+    EXPECT_EQ(readOnly, 1) << verdict;
+    EXPECT_EQ(editable == 1, qtFaults::readOnlyLineEditIsEditable())
+        << "Qt " << qtVersion() << ": " << verdict;
 }
 
 } // namespace
