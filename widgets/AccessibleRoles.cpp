@@ -22,9 +22,11 @@ QAccessibleInterface* ourRoles(const QString& /*className*/, QObject* object) {
         said && qobject_cast<Notification*>(said->parentWidget())) {
         return new NotificationAccessible(said);
     }
-    // A spin box reads its own line edit, as Qt has it.
+    // A spin box reads its own line edit, as Qt has it; a Qt without the
+    // line edit's faults reads every one.
     if (auto* edit = qobject_cast<QLineEdit*>(object);
-        edit && edit->objectName() != QLatin1String("qt_spinbox_lineedit")) {
+        edit && edit->objectName() != QLatin1String("qt_spinbox_lineedit") &&
+        LineEditAccessible::neededOnThisQt()) {
         return new LineEditAccessible(edit);
     }
     return nullptr;

@@ -20,8 +20,9 @@ template <typename Widget, typename Accessible> void installAccessibleFor() {
 }
 
 // Gives the widgets both windows use the roles a screen reader needs to read
-// them well: a notification is a notification, and a line edit answers every
-// request for its words and lines (LineEditAccessible). Install once, after
+// them well: a notification is a notification, and, where this Qt's own
+// would not, a line edit answers every request for its words and lines
+// (LineEditAccessible). Install once, after
 // the application is made.
 void installAccessibleRoles();
 
