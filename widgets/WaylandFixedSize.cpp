@@ -79,8 +79,7 @@ void WaylandFixedSize::stateGiven() {
     } else if (!tried_) {
         tried_ = true;
         // Queued, so that Qt has first answered with a surface of that size.
-        QMetaObject::invokeMethod(this, &WaylandFixedSize::leaveLargerState,
-                                  Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &WaylandFixedSize::leaveLargerState, Qt::QueuedConnection);
     }
     // Given again after that one try: the compositor insists, and the window
     // keeps the state.
