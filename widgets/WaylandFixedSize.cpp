@@ -41,7 +41,6 @@ bool WaylandFixedSize::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::WindowStateChange && event->spontaneous()) {
             stateGiven();
         }
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
         if (event->type() == QEvent::Expose && boundedUntilShown_ && handle_->isExposed()) {
             // Queued: the first frame goes out as the expose is handled.
             boundedUntilShown_ = false;
@@ -54,7 +53,6 @@ bool WaylandFixedSize::eventFilter(QObject* watched, QEvent* event) {
                 },
                 Qt::QueuedConnection);
         }
-#endif
     }
     return false;
 }
@@ -67,10 +65,10 @@ void WaylandFixedSize::shown() {
         handle_ = handle;
         handle->installEventFilter(this);
     }
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    handle->setMaximumSize(window_.maximumSize());
-    boundedUntilShown_ = true;
-#endif
+    if constexpr (kQtBoundsMaximisedSurface) {
+        handle->setMaximumSize(window_.maximumSize());
+        boundedUntilShown_ = true;
+    }
 }
 
 void WaylandFixedSize::stateGiven() {

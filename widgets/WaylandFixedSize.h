@@ -24,6 +24,13 @@ public:
     // Does nothing on any other platform.
     static void keep(QWidget& window);
 
+    // Qt 6.4 bounds a maximised surface by the window's maximum size, and a
+    // compositor that gets a surface smaller than it maximised (weston) ends
+    // the connection. On such a Qt the Qt window keeps its maximum size only
+    // until its first frame is shown, for the compositor to read the size as
+    // fixed. Qt 6.8 fills the state it is given.
+    static constexpr bool kQtBoundsMaximisedSurface = QT_VERSION < QT_VERSION_CHECK(6, 8, 0);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -35,16 +42,10 @@ private:
     void settle();
 
     QWidget& window_;
-    QPointer<QWindow> handle_; // the widget's Qt window, watched for its states
-    bool tried_ = false;       // asked to leave the larger state the compositor gave
-    bool settling_ = false;    // a settle() is queued
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-    // Qt 6.4 bounds a maximised surface by the window's maximum size, and a
-    // compositor that gets a surface smaller than it maximised (weston) ends
-    // the connection. So the Qt window keeps its maximum size only until its
-    // first frame is shown, for the compositor to read the size as fixed.
-    bool boundedUntilShown_ = false;
-#endif
+    QPointer<QWindow> handle_;       // the widget's Qt window, watched for its states
+    bool tried_ = false;             // asked to leave the larger state the compositor gave
+    bool settling_ = false;          // a settle() is queued
+    bool boundedUntilShown_ = false; // kQtBoundsMaximisedSurface: until the first frame
 };
 
 } // namespace moq
