@@ -29,7 +29,7 @@ bool WaylandFixedSize::eventFilter(QObject* watched, QEvent* event) {
         if (event->type() == QEvent::Show) {
             shown();
         } else if (event->type() == QEvent::Resize && event->spontaneous() && !settling_ &&
-                   !(window_.windowState() & kLarger)) {
+                   !(window_.windowState() & Qt::WindowMaximized)) {
             // Queued, so that Qt has first answered with a surface of the
             // size the compositor asked for.
             settling_ = true;
@@ -91,7 +91,9 @@ void WaylandFixedSize::leaveLargerState() {
 
 void WaylandFixedSize::settle() {
     settling_ = false;
-    if (!(window_.windowState() & kLarger) && window_.size() != window_.minimumSize()) {
+    // A maximised surface must fill the state; a fullscreen one may be
+    // smaller, and the compositor shows it on its own background.
+    if (!(window_.windowState() & Qt::WindowMaximized) && window_.size() != window_.minimumSize()) {
         window_.resize(window_.minimumSize());
     }
 }

@@ -15,8 +15,9 @@ namespace moq {
 // is fixed (minimum equals maximum), so a tiling compositor floats it and a
 // desktop offers no maximise. A compositor may still make it maximised or
 // fullscreen: the window asks once to go back to its normal state, and keeps
-// the state where the compositor insists, rather than fight it. A resize in
-// the normal state is answered with the window's own size.
+// the state where the compositor insists, rather than fight it. A resize is
+// answered with the window's own size, but where the window is maximised: a
+// maximised surface must fill the state.
 class WaylandFixedSize : public QObject {
     Q_OBJECT
 
