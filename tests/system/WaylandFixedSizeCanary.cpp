@@ -5,7 +5,7 @@
 // the connection (Qt exits 1); on another the window fills the state. With
 // `--kept`, WaylandFixedSize keeps it and it must come back to its size.
 // Prints whether WaylandFixedSize's workaround is built for this Qt, then
-// what the window did, and exits 0 once weston has taken two frames after it.
+// what the window did; exits 0 once weston has taken two frames after it.
 #include "support/DisplayWaits.h"
 #include "widgets/WaylandFixedSize.h"
 
@@ -71,24 +71,35 @@ int main(int argc, char* argv[]) {
     }
     Watch watch(window);
     window.setWindowState(Qt::WindowMaximized);
-    const bool done = moq::test::waitUntil([&] {
-        if (!watch.maximisedByCompositor) {
-            return false;
-        }
-        return kept ? window.windowState() == Qt::WindowNoState && window.size() == fixed
-                    : window.size() != fixed;
-    });
-    if (!done) {
-        return fail(kept ? "never back at its size" : "never filled the maximised state");
+    if (!moq::test::waitUntil([&] { return watch.maximisedByCompositor; })) {
+        return fail("never maximised");
     }
     // Each frame waits for the compositor's callback for the one before: two
-    // more frames, and weston has taken the last surface Qt committed.
-    for (int frame = 0; frame < 2; ++frame) {
-        const int seen = watch.paints;
-        window.update();
-        if (!moq::test::waitUntil([&] { return watch.paints > seen; })) {
-            return fail("no frame taken");
+    // frames, and the compositor has taken a surface Qt committed for the
+    // state.
+    const auto twoFrames = [&] {
+        for (int frame = 0; frame < 2; ++frame) {
+            const int seen = watch.paints;
+            window.update();
+            if (!moq::test::waitUntil([&] { return watch.paints > seen; })) {
+                return false;
+            }
         }
+        return true;
+    };
+    if (!twoFrames()) {
+        return fail("no frame taken");
+    }
+    if (kept && !moq::test::waitUntil([&] {
+            return window.windowState() == Qt::WindowNoState && window.size() == fixed;
+        })) {
+        return fail("never back at its size");
+    }
+    if (!twoFrames()) {
+        return fail("no frame taken");
+    }
+    if (!kept && window.size() == fixed) {
+        return fail("maximised at its own size, and not ended");
     }
     std::printf("%s at %d x %d\n", kept ? "back" : "maximised", window.width(), window.height());
     return 0;
