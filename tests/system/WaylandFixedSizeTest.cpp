@@ -67,10 +67,13 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
             << "run by with_headless_weston.py";
+        // Watched from before the first show: a compositor may give a state
+        // in its first configure.
+        window->winId();
+        log = std::make_unique<StateLog>(*window);
         window->show();
         ASSERT_TRUE(waitExposed(window.get()));
-        designed = window->size();
-        log = std::make_unique<StateLog>(*window);
+        designed = window->minimumSize(); // fixed: the layout's size
     }
 
     // Two frames, each after the compositor's callback for the one before:
