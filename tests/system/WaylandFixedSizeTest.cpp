@@ -129,14 +129,15 @@ TEST_F(KioskShell, TheForcedFullscreenIsLeftAtMostOnceAndTheWindowGoesIdleAtItsS
     })) << "given "
         << log->given << ", left " << log->leaves << ", now " << window->width() << " x "
         << window->height();
+    // The compositor answers the one step out by giving the state again,
+    // and a window that fought would step out again.
     twoFrames();
-    const int given = log->given;
+    twoFrames();
     twoFrames();
     EXPECT_EQ(log->leaves, 1);
-    EXPECT_EQ(log->given, given) << "the compositor and the window still argue";
+    EXPECT_LE(log->given, 2) << "the compositor and the window still argue";
     // A fullscreen surface may be smaller than the screen: the window shows
-    // at its size. (Whether Qt reports the state given again differs: Qt 6.4
-    // does not.)
+    // at its size.
     EXPECT_EQ(window->size(), designed);
 }
 
