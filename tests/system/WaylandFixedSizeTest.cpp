@@ -124,17 +124,17 @@ INSTANTIATE_TEST_SUITE_P(Weston, DesktopShell,
 using KioskShell = OnWayland;
 
 TEST_F(KioskShell, TheForcedFullscreenIsLeftAtMostOnceAndTheWindowGoesIdleAtItsSize) {
-    ASSERT_TRUE(waitUntil([&] {
-        return log->given > 0 && log->leaves == 1 && window->size() == designed;
-    })) << "given "
-        << log->given << ", left " << log->leaves << ", now " << window->width() << " x "
-        << window->height();
-    // The compositor answers the one step out by giving the state again,
-    // and a window that fought would step out again.
+    ASSERT_TRUE(waitUntil([&] { return log->given > 0 && window->size() == designed; }))
+        << "given " << log->given << ", left " << log->leaves << ", now " << window->width()
+        << " x " << window->height();
+    // The compositor answers a step out by giving the state again, and a
+    // window that fought would step out again. (Qt 6.8 may report the state
+    // of the first configure before the widget has it, and then the window
+    // keeps it without a try.)
     twoFrames();
     twoFrames();
     twoFrames();
-    EXPECT_EQ(log->leaves, 1);
+    EXPECT_LE(log->leaves, 1);
     EXPECT_LE(log->given, 2) << "the compositor and the window still argue";
     // A fullscreen surface may be smaller than the screen: the window shows
     // at its size.
