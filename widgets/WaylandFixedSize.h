@@ -28,8 +28,9 @@ public:
     // Qt 6.4 bounds a maximised surface by the window's maximum size, and a
     // compositor that gets a surface smaller than it maximised (weston) ends
     // the connection. On such a Qt the Qt window keeps its maximum size only
-    // until its first frame is shown, for the compositor to read the size as
-    // fixed. Qt 6.8 fills the state it is given.
+    // until its first frame is shown, where a tiling compositor decides to
+    // float it (sway); one that reads the sizes again later (kwin) offers a
+    // maximise there. Qt 6.8 fills the state it is given.
     static constexpr bool kQtBoundsMaximisedSurface = QT_VERSION < QT_VERSION_CHECK(6, 8, 0);
 
 protected:
