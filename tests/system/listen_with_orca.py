@@ -250,9 +250,10 @@ class Step:
 
 def announced(text):
     """How each Orca says one of the program's announcements: Orca 43 reads
-    a notification object with its role; Orca 48 speaks Qt 6.8's
-    announcement as it is."""
-    return {43: Once(f"通知 {text}."), 48: Once(text)}
+    a notification object with its role, and a stop unless the text ends
+    with one; Orca 48 speaks Qt 6.8's announcement as it is."""
+    stop = "" if text.endswith("。") else "."
+    return {43: Once(f"通知 {text}{stop}"), 48: Once(text)}
 
 
 def walk(speech, env, program, steps):
