@@ -258,7 +258,7 @@ def announced(text):
 
 def walk(speech, env, program, steps):
     for s in steps:
-        expected = s.heard[ORCA]
+        expected = s.heard.get(ORCA, [])
         speech.mark()
         keys(speech, env, *s.keys)
         deadline = time.monotonic() + (0 if LISTEN_ONLY else LIMIT)
@@ -482,7 +482,7 @@ def listen(moq, work):
         processes.append(subprocess.Popen(
             [sys.executable, os.path.join(HERE, "run_orca.py"), speech.path,
              os.path.join(work, "orca-prefs")], env=env))
-        started = STARTED[ORCA][-1:] if LISTEN_ONLY else STARTED[ORCA]
+        started = ["2027年1月."] if LISTEN_ONLY else STARTED[ORCA]
         wait_for("Orca to read the program", lambda: in_order(started, speech.lines()))
         speech.settle(0.8)
         print(f"started before Orca {orca_platform.version}:", speech.lines(), flush=True)
@@ -499,6 +499,9 @@ def listen(moq, work):
 
 
 def main():
+    if not LISTEN_ONLY and any(ORCA not in table for table in [STARTED] + [s.heard for s in WALK]):
+        print(f"no lines for Orca {orca_platform.version}: MOQ_ORCA_LISTEN_ONLY=1 hears them")
+        return 1
     work = tempfile.mkdtemp(prefix="moq-orca-")
     heard = False
     try:
