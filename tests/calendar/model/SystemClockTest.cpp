@@ -78,7 +78,8 @@ constexpr ZoneChange kChanges[] = {
     // A machine installed in UTC, then set to Tokyo.
     {"UtcThenTokyo", {"UTC0", hours{0}}, {"Asia/Tokyo", hours{9}}},
     // Across the date line: a day earlier, an hour later.
-    {"KiritimatiThenPagoPago", {"Pacific/Kiritimati", hours{14}},
+    {"KiritimatiThenPagoPago",
+     {"Pacific/Kiritimati", hours{14}},
      {"Pacific/Pago_Pago", hours{-11}}},
     // A rule written out in TZ itself, no zone file.
     {"TokyoThenPosixRule", {"Asia/Tokyo", hours{9}}, {"<-03>3", hours{-3}}},
