@@ -4,6 +4,7 @@
 #include "shell/StartSettings.h"
 
 #include <QByteArray>
+#include <QLoggingCategory>
 #include <QString>
 #include <QtGlobal>
 
@@ -19,6 +20,10 @@ namespace moq {
 // construction has succeeded. A kind of message Qt was told to end on
 // (QT_FATAL_WARNINGS, QT_FATAL_CRITICALS) is not held: Qt may abort as soon
 // as it returns, so it goes out at once, after what was held before it.
+// Meanwhile Qt's library log is on, so that a platform plugin Qt finds but
+// cannot load is told apart from one that cannot reach its display, and the
+// line is followed by Qt's own reason; unless the user turned that log on,
+// it is not handed on.
 class ConstructionMessages {
 public:
     explicit ConstructionMessages(StartSettings settings);
@@ -38,7 +43,10 @@ private:
     };
 
     static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message);
+    static void filterCategory(QLoggingCategory* category);
     static void handOn(const std::vector<Held>& held);
+    static void handOn(const Held& message);
+    [[noreturn]] void fail(const QString& qtFatal) const;
     bool mayEnd(QtMsgType type) const;
 
     StartSettings settings_;
