@@ -75,6 +75,14 @@ def outer(args):
         command = ["dbus-run-session", "--", sys.executable,
                    str(copies / pathlib.Path(__file__).name),
                    *(str(copies / pathlib.Path(path).name) for path in args[:2])]
+        # The sanitizers' suppressions, where the test's own user can read them.
+        options = env.get("LSAN_OPTIONS", "").split(":")
+        for i, option in enumerate(options):
+            if option.startswith("suppressions="):
+                shutil.copy(option.split("=", 1)[1], work / "lsan.supp")
+                options[i] = f"suppressions={work / 'lsan.supp'}"
+        if "LSAN_OPTIONS" in env:
+            env["LSAN_OPTIONS"] = ":".join(options)
         if os.environ.get("XAUTHORITY"):
             shutil.copy(os.environ["XAUTHORITY"], home / ".Xauthority")
             env["XAUTHORITY"] = str(home / ".Xauthority")
