@@ -3,13 +3,21 @@
 
 #include <QApplication>
 #include <QInputMethodEvent>
+#include <QLibraryInfo>
+#include <QVersionNumber>
 #include <QWidget>
 
 namespace moq {
 
+bool HideCommitsComposition::qtCommitsTwice() {
+    // The Qt loaded, not the one built against: a build on 6.4 may run on a
+    // later Qt.
+    return QLibraryInfo::version() < QVersionNumber(6, 8);
+}
+
 HideCommitsComposition::HideCommitsComposition(QWidget& window)
     : QObject(&window), window_(window) {
-    if constexpr (kQtCommitsTwice) {
+    if (qtCommitsTwice()) {
         window_.installEventFilter(this);
         connect(qApp, &QApplication::focusChanged, this,
                 [this](QWidget*, QWidget* now) { focusChanged(now); });

@@ -3,7 +3,6 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QtGlobal>
 
 class QWidget;
 
@@ -16,13 +15,15 @@ namespace moq {
 // moved the focus. So before the window hides, the box gives up the focus
 // as a click elsewhere in the window would make it: Qt commits the
 // composition, and ibus's copy finds no box to go to. The box has the focus
-// again when the window is shown. Qt 6.8 commits once by itself (the
-// canary in tests/system tells for each Qt); there this does nothing.
+// again when the window is shown. Qt 6.8 commits once by itself, and there
+// this does nothing.
 class HideCommitsComposition : public QObject {
     Q_OBJECT
 
 public:
-    static constexpr bool kQtCommitsTwice = QT_VERSION < QT_VERSION_CHECK(6, 8, 0);
+    // Whether the Qt loaded commits twice: 6.4 does, 6.8 does not. The
+    // canary, tests/system/compose_with_ibus.py, tells for each Qt.
+    static bool qtCommitsTwice();
 
     // Made with the window as its parent; the window calls beforeHide.
     explicit HideCommitsComposition(QWidget& window);

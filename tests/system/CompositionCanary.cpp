@@ -17,7 +17,8 @@
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    std::printf("commits twice: %s\n", moq::HideCommitsComposition::kQtCommitsTwice ? "yes" : "no");
+    std::printf("commits twice: %s\n",
+                moq::HideCommitsComposition::qtCommitsTwice() ? "yes" : "no");
     std::fflush(stdout);
 
     QMainWindow first;
