@@ -138,6 +138,19 @@ def start_input_method(log):
         return None, daemon
 
 
+def end_mozc_server():
+    """mozc's server leaves its parent and outlives ibus: the one of this
+    session, known by its home, is ended."""
+    home = f"HOME={os.environ['HOME']}".encode()
+    for entry in pathlib.Path("/proc").iterdir():
+        try:
+            if (entry.name.isdigit() and (entry / "exe").resolve().name == "mozc_server"
+                    and home in (entry / "environ").read_bytes().split(b"\0")):
+                os.kill(int(entry.name), 15)
+        except OSError:
+            continue
+
+
 class Program:
     """A program of the test, typed into through ibus and read through AT-SPI."""
 
@@ -350,6 +363,7 @@ def inner(args):
         finally:
             daemon.terminate()
             daemon.wait()
+            end_mozc_server()
     print(f"{len(failures)} failures")
     return 1 if failures else 0
 
