@@ -181,6 +181,9 @@ def main():
     program = sys.argv[1]
     if os.environ.get(IN_NAMESPACE):
         return run(program)
+    if not os.path.exists("/etc/localtime"):
+        print("SKIP: this system has no /etc/localtime to put another zone over", flush=True)
+        return SKIP
     command = namespace_command()
     if command is None:
         print("SKIP: no mount namespace of the test's own can be made here, so /etc/localtime "
