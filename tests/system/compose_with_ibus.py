@@ -120,8 +120,9 @@ def start_input_method(log):
     def address():
         if daemon.poll() is not None:
             return "gone"
-        found = subprocess.run(["ibus", "address"], capture_output=True, text=True)
-        return found.stdout.strip() if found.returncode == 0 and found.stdout.strip() else None
+        # "(null)" until the daemon has written its address.
+        found = subprocess.run(["ibus", "address"], capture_output=True, text=True).stdout.strip()
+        return found if found.startswith("unix:") else None
 
     try:
         where = wait_for("ibus to start", address)
@@ -183,15 +184,17 @@ class Program:
         return self.app
 
     def window(self, title):
+        """The window, once the window manager has mapped it and given it the
+        focus: a click before that would find no window there."""
         import pyatspi
 
-        def shown():
+        def active():
             for window in self.application():
                 if (window is not None and window.name == title
-                        and window.getState().contains(pyatspi.STATE_SHOWING)):
+                        and window.getState().contains(pyatspi.STATE_ACTIVE)):
                     return window
             return None
-        return wait_for(f"{title} shown", shown)
+        return wait_for(f"{title} shown and active", active)
 
     def hidden(self, title):
         import pyatspi

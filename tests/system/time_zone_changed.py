@@ -18,6 +18,7 @@ unprivileged user may make a user and mount namespace):
 import datetime
 import os
 import re
+import signal
 import subprocess
 import sys
 import time
@@ -157,8 +158,9 @@ def run(program):
     env.update(QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
                FAKETIME_DONT_FAKE_MONOTONIC="1")
     set_zone(START_ZONE)
+    # faketime runs the program as its child: both are ended, as a group.
     moq = subprocess.Popen(["faketime", "-f", f"{offset.total_seconds():+.0f}s", program],
-                           env=env)
+                           env=env, start_new_session=True)
     try:
         calendar = Calendar(find_window("MOQ-ポムリ-"))
         wait_for(f"the clock in {START_ZONE}", lambda: clock_shows(calendar, offset, START_ZONE))
@@ -171,7 +173,7 @@ def run(program):
               flush=True)
         check_day(calendar, NEW_ZONE, offset, NEW_ZONE)
     finally:
-        moq.terminate()
+        os.killpg(moq.pid, signal.SIGTERM)
         moq.wait()
     print(f"{len(failures)} failures")
     return 1 if failures else 0
