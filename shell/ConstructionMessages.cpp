@@ -2,14 +2,19 @@
 #include "shell/ConstructionMessages.h"
 
 #include "shell/PlatformChoice.h"
+#include "shell/PluginLoadFailures.h"
 #include "shell/StartFailureLine.h"
 
 #include <QStringList>
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
+#include <string>
 #include <utility>
 
 namespace moq {
@@ -23,7 +28,17 @@ struct Handling {
     std::mutex lock;
     ConstructionMessages* active = nullptr;
     QtMessageHandler previous = nullptr;
+    // Qt calls the category filter with its own lock held, and at once from
+    // installFilter: these are not under `lock`.
+    std::atomic<QLoggingCategory::CategoryFilter> previousFilter = nullptr;
+    std::atomic<bool> libraryLogWanted = false; // by the user, as Qt was set up
 };
+
+constexpr const char* kLibraryLog = "qt.core.library";
+
+bool isLibraryLog(const QByteArray& category, QtMsgType type) {
+    return type == QtDebugMsg && category == kLibraryLog;
+}
 
 Handling& handling() {
     static Handling state;
@@ -48,6 +63,7 @@ ConstructionMessages::ConstructionMessages(StartSettings settings)
     const std::scoped_lock lock(state.lock);
     state.active = this;
     state.previous = qInstallMessageHandler(&ConstructionMessages::handle);
+    state.previousFilter = QLoggingCategory::installFilter(&ConstructionMessages::filterCategory);
 }
 
 ConstructionMessages::~ConstructionMessages() {
@@ -85,6 +101,8 @@ void ConstructionMessages::release(const QString& started) {
             return;
         }
         qInstallMessageHandler(state.previous);
+        // Puts every category back as the user's filter or rules set it.
+        QLoggingCategory::installFilter(state.previousFilter);
         state.active = nullptr;
         held.swap(held_);
     }
@@ -92,13 +110,55 @@ void ConstructionMessages::release(const QString& started) {
     handOn(held);
 }
 
+// Qt's filter, or the user's, decides first; the library log is then on.
+void ConstructionMessages::filterCategory(QLoggingCategory* category) {
+    Handling& state = handling();
+    if (const QLoggingCategory::CategoryFilter previous = state.previousFilter) {
+        previous(category);
+    }
+    // While installFilter runs, before there is a previous filter to ask,
+    // a category is as that filter left it.
+    if (std::strcmp(category->categoryName(), kLibraryLog) == 0) {
+        state.libraryLogWanted = category->isDebugEnabled();
+        category->setEnabled(QtDebugMsg, true);
+    }
+}
+
 void ConstructionMessages::handOn(const std::vector<Held>& held) {
     for (const Held& message : held) {
-        const QMessageLogContext context(message.file.constData(), message.line,
-                                         message.function.constData(),
-                                         message.category.constData());
-        handling().previous(message.type, context, message.message);
+        if (!isLibraryLog(message.category, message.type) || handling().libraryLogWanted) {
+            handOn(message);
+        }
     }
+}
+
+void ConstructionMessages::handOn(const Held& message) {
+    const QMessageLogContext context(message.file.constData(), message.line,
+                                     message.function.constData(), message.category.constData());
+    handling().previous(message.type, context, message.message);
+}
+
+// Our line, then Qt's reason where a plugin it found could not load.
+void ConstructionMessages::fail(const QString& qtFatal) const {
+    std::vector<QtReport> reports;
+    reports.reserve(held_.size());
+    for (const Held& message : held_) {
+        reports.push_back({message.category.toStdString(), message.message.toStdString()});
+    }
+    const std::vector<PluginLoadFailure> failures = pluginLoadFailures(reports);
+    std::vector<std::string> cannotLoad;
+    for (const PluginLoadFailure& failure : failures) {
+        cannotLoad.push_back(failure.platform);
+    }
+    const std::string line = startFailureLine(settings_, qtFatal.toStdString(), cannotLoad);
+    std::fputs(line.c_str(), stderr);
+    for (const PluginLoadFailure& failure : failures) {
+        for (const std::size_t reason : failure.reasons) {
+            handOn(held_.at(reason));
+        }
+    }
+    // Qt would abort and dump core once this returns.
+    _exit(1);
 }
 
 bool ConstructionMessages::mayEnd(QtMsgType type) const {
@@ -128,10 +188,7 @@ void ConstructionMessages::handle(QtMsgType type, const QMessageLogContext& cont
             {type, context.file, context.function, context.category, context.line, message});
         return;
     }
-    const std::string line = startFailureLine(state.active->settings_, message.toStdString());
-    std::fputs(line.c_str(), stderr);
-    // Qt would abort and dump core once this returns.
-    _exit(1);
+    state.active->fail(message);
 }
 
 } // namespace moq

@@ -4,6 +4,7 @@
 #include "shell/StartSettings.h"
 
 #include <QByteArray>
+#include <QLoggingCategory>
 #include <QString>
 #include <QtGlobal>
 
@@ -21,6 +22,10 @@ namespace moq {
 // as it returns, so it goes out at once, after what was held before it.
 // Where Qt was asked for several platforms and a later one started, what the
 // plugins that failed before it said is dropped: the program runs.
+// Meanwhile Qt's library log is on, so that a platform plugin Qt finds but
+// cannot load is told apart from one that cannot reach its display, and the
+// line is followed by Qt's own reason; unless the user turned that log on,
+// it is not handed on.
 class ConstructionMessages {
 public:
     explicit ConstructionMessages(StartSettings settings);
@@ -42,9 +47,12 @@ private:
     };
 
     static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message);
+    static void filterCategory(QLoggingCategory* category);
     static void handOn(const std::vector<Held>& held);
     // Said by or of a platform plugin Qt tried before `started`.
     bool ofFailedTry(const Held& message, const QString& started) const;
+    static void handOn(const Held& message);
+    [[noreturn]] void fail(const QString& qtFatal) const;
     bool mayEnd(QtMsgType type) const;
 
     StartSettings settings_;

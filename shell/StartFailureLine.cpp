@@ -67,6 +67,14 @@ struct Words {
     std::string japanese, english;
 };
 
+// The words for a plugin Qt found but could not load, which opens `what`.
+Words cannotLoadWords(const std::string& platform, const Words& what) {
+    return {what.japanese + "を開く Qt の " + platform +
+                " プラグインはインストールされていますが、読み込めません",
+            "Qt's " + platform + " plugin to open " + what.english +
+                " is installed but cannot load"};
+}
+
 // Why the Wayland display could not be opened; `afterX11` for the words that
 // follow those for the X display.
 Words waylandFailure(const std::string& display, bool pluginMissing, bool runtimeDirMissing,
@@ -94,7 +102,8 @@ Words waylandFailure(const std::string& display, bool pluginMissing, bool runtim
 
 } // namespace
 
-std::string startFailureLine(const StartSettings& settings, std::string_view qtFatal) {
+std::string startFailureLine(const StartSettings& settings, std::string_view qtFatal,
+                             const std::vector<std::string>& cannotLoad) {
     const std::optional<std::vector<std::string>> installed = installedPlatforms(qtFatal);
     const std::string& named = settings.platformNamed();
     std::vector<std::string> tried = platformNames(named);
@@ -115,19 +124,37 @@ std::string startFailureLine(const StartSettings& settings, std::string_view qtF
     // The Wayland library finds a socket named by a relative name only there.
     const bool runtimeDirMissing = !settings.runtimeDirSet && !wayland.starts_with('/');
 
+    // A plugin Qt found but could not load is what failed, not its display.
+    const bool xcbCannotLoad = contains(cannotLoad, "xcb");
+    const auto waylandCannotLoad = std::ranges::find_if(
+        cannotLoad, [](const std::string& name) { return name.starts_with("wayland"); });
+    const auto waylandWords = [&] {
+        return waylandCannotLoad != cannotLoad.end()
+                   ? cannotLoadWords(*waylandCannotLoad, {"Wayland の画面「" + wayland + "」",
+                                                          "Wayland display " + quoted(wayland)})
+                   : waylandFailure(wayland, pluginMissing, runtimeDirMissing, false);
+    };
+
     if (xcbTried && !x11.empty()) {
-        std::string japanese = "画面「" + x11 + "」に接続できません";
-        std::string english = "cannot connect to display " + quoted(x11);
+        Words words =
+            xcbCannotLoad
+                ? cannotLoadWords("xcb", {"画面「" + x11 + "」", "display " + quoted(x11)})
+                : Words{"画面「" + x11 + "」に接続できません",
+                        "cannot connect to display " + quoted(x11)};
         if (waylandTried && !wayland.empty()) {
-            const Words also = waylandFailure(wayland, pluginMissing, runtimeDirMissing, true);
-            japanese += also.japanese;
-            english += also.english;
+            // Words of their own after a plugin that could not load.
+            const bool apart = xcbCannotLoad || waylandCannotLoad != cannotLoad.end();
+            const Words also =
+                apart ? waylandWords()
+                      : waylandFailure(wayland, pluginMissing, runtimeDirMissing, true);
+            words.japanese += (apart ? "。" : "") + also.japanese;
+            words.english += (apart ? "; " : "") + also.english;
         }
-        return line(japanese, english);
+        return line(words.japanese, words.english);
     }
     if (waylandTried && !wayland.empty()) {
         // Qt tries X11 after Wayland unless the user named Wayland alone.
-        const Words words = waylandFailure(wayland, pluginMissing, runtimeDirMissing, false);
+        const Words words = waylandWords();
         return line(words.japanese + (xcbTried ? "。DISPLAY も設定されていません" : ""),
                     words.english + (xcbTried ? ", and DISPLAY is not set" : ""));
     }
@@ -139,6 +166,13 @@ std::string startFailureLine(const StartSettings& settings, std::string_view qtF
         const std::string variable = xcbTried ? "DISPLAY" : "WAYLAND_DISPLAY";
         return line("表示する画面がありません（" + variable + " が設定されていません）",
                     "no display to open: " + variable + " is not set");
+    }
+    if (std::ranges::any_of(tried,
+                            [&](const std::string& name) { return contains(cannotLoad, name); })) {
+        return line("Qt のプラットフォーム「" + named + "」（" + settings.platformNamedBy() +
+                        "）のプラグインはインストールされていますが、読み込めません",
+                    "Qt platform " + quoted(named) + " named by " + settings.platformNamedBy() +
+                        " is installed but its plugin cannot load");
     }
     return line("Qt のプラットフォーム「" + named + "」（" + settings.platformNamedBy() +
                     "）を開始できません",

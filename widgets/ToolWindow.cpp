@@ -2,6 +2,7 @@
 #include "widgets/ToolWindow.h"
 
 #include "widgets/Fonts.h"
+#include "widgets/HideCommitsComposition.h"
 #include "widgets/KeepOnScreen.h"
 #include "widgets/PaletteColours.h"
 #include "widgets/Twips.h"
@@ -20,7 +21,8 @@ ToolWindow::ToolWindow(const Design& design, std::function<void()> switchMenuCli
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                                Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                                Qt::WindowCloseButtonHint),
-      client_(new QWidget(this)), versionName_(design.versionName) {
+      client_(new QWidget(this)), composition_(new HideCommitsComposition(*this)),
+      versionName_(design.versionName) {
     // Set on the window, not the application: a desktop theme replaces the
     // application's font after start-up.
     setFont(designFont(9));
@@ -107,6 +109,13 @@ void ToolWindow::Form_Unload() {
 void ToolWindow::closeEvent(QCloseEvent* event) {
     event->accept();
     Form_Unload();
+}
+
+void ToolWindow::setVisible(bool visible) {
+    if (!visible && isVisible()) {
+        composition_->beforeHide();
+    }
+    QMainWindow::setVisible(visible);
 }
 
 void ToolWindow::keyPressEvent(QKeyEvent* event) {

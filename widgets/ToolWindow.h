@@ -8,6 +8,8 @@
 
 namespace moq {
 
+class HideCommitsComposition;
+
 // What both tool windows share: a fixed-size client area below the menu bar,
 // the menu commands END, 目次 and バージョン情報, F1 for help, F10 for the
 // menu bar, and closing;
@@ -31,6 +33,9 @@ public:
     // The unload step, once: by closing this window, or when the other one closes.
     void Form_Unload();
 
+    // A hide first commits what is being typed in the window, once.
+    void setVisible(bool visible) override;
+
 signals:
     void endRequested();  // END, and the calendar's 終了
     void helpRequested(); // F1, and 目次 through it
@@ -49,9 +54,10 @@ private:
     void indexmenu_Click();
     void vermenu_Click();
 
-    QWidget* client_;       // the fixed-size client area below the menu bar
-    QString versionName_;   // the first word of this window's version box
-    bool unloaded_ = false; // the unload step has run
+    QWidget* client_;                     // the fixed-size client area below the menu bar
+    HideCommitsComposition* composition_; // what is being typed, when the window hides
+    QString versionName_;                 // the first word of this window's version box
+    bool unloaded_ = false;               // the unload step has run
 };
 
 } // namespace moq

@@ -7,7 +7,12 @@ namespace moq {
 
 LocalDateTime SystemClock::now() const {
     // Straight from the C library on every call: nothing is cached, so a
-    // changed (or faked) system date shows at once.
+    // changed (or faked) system date shows at once. localtime_r reads the
+    // time zone only the first time; tzset looks again at TZ and at the
+    // zone file (a stat when nothing changed). <chrono>'s current_zone
+    // would not do: g++ 12 has none, and g++ 14's goes by the name the
+    // /etc/localtime link gives, not by the file it reads.
+    tzset();
     timespec wall{};
     clock_gettime(CLOCK_REALTIME, &wall);
     std::tm local{};

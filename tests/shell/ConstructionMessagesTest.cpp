@@ -124,6 +124,61 @@ TEST_F(ConstructionMessages, FatalMessageBecomesOurOneLineAndStatusOne) {
         "^moq: 画面「:3917」に接続できません / moq: cannot connect to display \":3917\"\n$");
 }
 
+// Qt's library log is on while Qt looks for a platform: when a plugin it
+// found could not load, Qt's own reason follows our line, as Qt prints it.
+TEST_F(ConstructionMessages, APluginThatCouldNotLoadIsNamedAndQtsReasonFollows) {
+    testing::FLAGS_gtest_death_test_style = "threadsafe";
+    EXPECT_EXIT(
+        {
+            qInstallMessageHandler(nullptr);
+            moq::ConstructionMessages construction({.display = ":216"});
+            const QLoggingCategory library("qt.core.library");
+            const QLoggingCategory platform("qt.qpa.plugin");
+            qCDebug(library, "\"/qt6/plugins/platforms/libqxcb.so\" cannot load: Cannot load "
+                             "library /qt6/plugins/platforms/libqxcb.so: (/tmp/broken/"
+                             "libxcb-icccm.so.4: file too short)");
+            qInfo("QStandardPaths: XDG_RUNTIME_DIR not set");
+            qCInfo(platform, "Could not load the Qt platform plugin \"xcb\" in \"\" even though "
+                             "it was found.");
+            qFatal("This application failed to start because no Qt platform plugin could be "
+                   "initialized.\n\nAvailable platform plugins are: offscreen, xcb.\n");
+        },
+        testing::ExitedWithCode(1),
+        "^moq: 画面「:216」を開く Qt の xcb プラグインはインストールされていますが、読み込めま"
+        "せん / moq: Qt's xcb plugin to open display \":216\" is installed but cannot load\n"
+        "qt.core.library: \"/qt6/plugins/platforms/libqxcb.so\" cannot load: Cannot load "
+        "library /qt6/plugins/platforms/libqxcb.so: \\(/tmp/broken/libxcb-icccm.so.4: file too "
+        "short\\)\n"
+        "qt.qpa.plugin: Could not load the Qt platform plugin \"xcb\" in \"\" even though it "
+        "was found.\n$");
+}
+
+// Once Qt has started, its library log is as the user set it: off, and what
+// it said meanwhile dropped, or on, and handed on with the rest.
+TEST_F(ConstructionMessages, QtsLibraryLogStaysAsTheUserSetIt) {
+    for (const bool wanted : {false, true}) {
+        seen.clear();
+        QLoggingCategory::setFilterRules(wanted ? QStringLiteral("qt.core.library.debug=true")
+                                                : QString());
+        const QLoggingCategory library("qt.core.library");
+        {
+            moq::ConstructionMessages construction({});
+            EXPECT_TRUE(library.isDebugEnabled());
+            qCDebug(library, "\"libqxcb.so\" loaded library");
+            qWarning("held");
+        }
+        EXPECT_EQ(library.isDebugEnabled(), wanted);
+        std::vector<std::pair<QtMsgType, QString>> handedOn;
+        if (wanted) {
+            handedOn.emplace_back(QtDebugMsg,
+                                  QStringLiteral("qt.core.library: \"libqxcb.so\" loaded library"));
+        }
+        handedOn.emplace_back(QtWarningMsg, QStringLiteral("default: held"));
+        EXPECT_EQ(seen, handedOn) << "wanted: " << wanted;
+    }
+    QLoggingCategory::setFilterRules(QString());
+}
+
 // Qt aborts on the warning or critical it was told to end on; held back, it
 // would never be seen. Qt's own handler prints here.
 TEST_F(ConstructionMessages, WhatQtIsToldToEndOnIsPrintedBeforeItEnds) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -30,13 +31,14 @@ struct Case {
     const char* qtFatal;
     const char* japanese;
     const char* english;
+    std::vector<std::string> cannotLoad{}; // found by Qt, but not loaded
 };
 
 class StartFailureLine : public testing::TestWithParam<Case> {};
 
 TEST_P(StartFailureLine, NamesWhatIsMissingOnOneLine) {
     const Case& c = GetParam();
-    EXPECT_EQ(moq::startFailureLine(c.settings, c.qtFatal),
+    EXPECT_EQ(moq::startFailureLine(c.settings, c.qtFatal, c.cannotLoad),
               std::string("moq: ") + c.japanese + " / moq: " + c.english + "\n");
 }
 
@@ -157,6 +159,48 @@ INSTANTIATE_TEST_SUITE_P(
              kFatal,
              "Qt のプラットフォーム「eglfs」（QT_QPA_PLATFORM）を開始できません",
              "Qt platform \"eglfs\" named by QT_QPA_PLATFORM could not start"},
+        // The plugin failed, not the display, which may well answer.
+        Case{"xcb_installed_but_cannot_load",
+             {.display = ":216"},
+             kFatal,
+             "画面「:216」を開く Qt の xcb プラグインはインストールされていますが、読み込めません",
+             "Qt's xcb plugin to open display \":216\" is installed but cannot load",
+             {"xcb"}},
+        Case{"xcb_cannot_load_and_wayland_unreachable",
+             {.display = ":216", .waylandDisplay = "wayland-9", .runtimeDirSet = true},
+             kFatal,
+             "画面「:216」を開く Qt の xcb プラグインはインストールされていますが、読み込めません"
+             "。Wayland の画面「wayland-9」に接続できません",
+             "Qt's xcb plugin to open display \":216\" is installed but cannot load; cannot "
+             "connect to Wayland display \"wayland-9\"",
+             {"xcb"}},
+        Case{"display_unreachable_and_wayland_cannot_load",
+             {.display = ":3917", .waylandDisplay = "wayland-0", .runtimeDirSet = true},
+             kFatal,
+             "画面「:3917」に接続できません。Wayland の画面「wayland-0」を開く Qt の wayland "
+             "プラグインはインストールされていますが、読み込めません",
+             "cannot connect to display \":3917\"; Qt's wayland plugin to open Wayland display "
+             "\"wayland-0\" is installed but cannot load",
+             {"wayland"}},
+        Case{"wayland_named_cannot_load",
+             {.platformVariable = "wayland",
+              .display = ":0",
+              .waylandDisplay = "wayland-0",
+              .runtimeDirSet = true},
+             kFatal,
+             "Wayland の画面「wayland-0」を開く Qt の wayland プラグインはインストールされていま"
+             "すが、読み込めません",
+             "Qt's wayland plugin to open Wayland display \"wayland-0\" is installed but cannot "
+             "load",
+             {"wayland"}},
+        Case{"installed_platform_whose_plugin_cannot_load",
+             {.platformVariable = "eglfs", .display = ":0"},
+             kFatal,
+             "Qt のプラットフォーム「eglfs」（QT_QPA_PLATFORM）のプラグインはインストールされてい"
+             "ますが、読み込めません",
+             "Qt platform \"eglfs\" named by QT_QPA_PLATFORM is installed but its plugin "
+             "cannot load",
+             {"eglfs"}},
         // Without Qt's list nothing is called not installed.
         Case{"fatal_message_without_the_list",
              {.platformVariable = "xcb", .display = ":3917"},

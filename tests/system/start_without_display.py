@@ -4,9 +4,12 @@
 end with status 1 (no abort, no core) and print one line on standard error,
 starting "moq: ", in Japanese and then English, naming what is missing.
 Where Qt is told to end on a warning (QT_FATAL_WARNINGS), Qt aborts as it
-documents, right after printing that warning.
+documents, right after printing that warning. Where Qt's xcb plugin is
+installed but cannot load, the line says so, not that the display (which
+answers, when DISPLAY names one for this script) is unreachable, and Qt's
+own reason follows it, naming the broken file.
 
-Usage: start_without_display.py PATH/TO/moq PATH/TO/libqxcb.so
+Usage: [xvfb-run] start_without_display.py PATH/TO/moq PATH/TO/libqxcb.so
 """
 import os
 import pathlib
@@ -54,9 +57,9 @@ def no_core():
     resource.setrlimit(resource.RLIMIT_CORE, (0, 0))
 
 
-def run(name, command, env, expected, work, status=1):
-    """Status 1 and our line matching `expected`; for any other status,
-    standard error is `expected` as a whole."""
+def run(name, command, env, expected, work, status=1, then=""):
+    """Status 1 and our line matching `expected`, followed by lines matching
+    `then`; for any other status, standard error is `expected` as a whole."""
     cwd = work / name
     cwd.mkdir()
     full_env = {k: v for k, v in os.environ.items() if k not in CLEARED}
@@ -67,7 +70,7 @@ def run(name, command, env, expected, work, status=1):
     problems = []
     if result.returncode != status:
         problems.append(f"status {result.returncode}, not {status}")
-    pattern = r"moq: [^\n]*" + expected + r"[^\n]*\n" if status == 1 else expected
+    pattern = r"moq: [^\n]*" + expected + r"[^\n]*\n" + then if status == 1 else expected
     if not re.fullmatch(pattern, err):
         problems.append(f"standard error is not what was expected:\n{err}")
     if result.stdout:
@@ -84,6 +87,7 @@ def run(name, command, env, expected, work, status=1):
 
 def main():
     program, xcb_plugin = sys.argv[1], sys.argv[2]
+    answering = os.environ.get("DISPLAY")
     with tempfile.TemporaryDirectory() as temp:
         work = pathlib.Path(temp)
         runtime = work / "runtime"
@@ -134,6 +138,22 @@ def main():
         ]
         results = [run(name, command, env, expected, work)
                    for name, command, env, expected in cases]
+        # A library the xcb plugin needs, broken: an empty file found first.
+        broken = work / "broken"
+        broken.mkdir()
+        (broken / "libxcb-icccm.so.4").write_bytes(b"")
+        shown = answering or display
+        libraries = ":".join(filter(None, [str(broken), os.environ.get("LD_LIBRARY_PATH")]))
+        for name, debug in (("xcb_plugin_cannot_load", {}),
+                            ("xcb_plugin_cannot_load_debugging_plugins", {"QT_DEBUG_PLUGINS": "1"})):
+            results.append(run(
+                name, [program], {"DISPLAY": shown, "LD_LIBRARY_PATH": libraries, **debug},
+                f"画面「{shown}」を開く Qt の xcb プラグインはインストールされていますが、読み込めません"
+                f".*Qt's xcb plugin to open display \"{shown}\" is installed but cannot load",
+                work,
+                then=(rf"qt\.core\.library: [^\n]*{re.escape(str(broken))}/libxcb-icccm\.so\.4"
+                      r"[^\n]*\n(qt\.qpa\.plugin: [^\n]*\n)*"
+                      r"qt\.qpa\.plugin: Could not load the Qt platform plugin \"xcb\"[^\n]*\n")))
         # Qt's switch: the first warning ends the program, and is seen.
         results.append(run("fatal_warnings", [program], {"DISPLAY": display,
                                                          "QT_FATAL_WARNINGS": "1"},

@@ -6,6 +6,8 @@
 #include "support/Rows.h"
 
 #include <QCoreApplication>
+#include <QInputMethodEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -156,6 +158,23 @@ TEST_F(ToolWindowFixture, F10OpensTheFirstMenu) {
 
     QTest::keyClick(filemenu, Qt::Key_Escape);
     EXPECT_FALSE(filemenu->isVisible());
+}
+
+// A text box that is composing when its window hides (where Qt would commit
+// the composition twice, it gives up the focus for the hide) is again the
+// control the window gives the focus to when it is shown, not the first one.
+TEST_F(ToolWindowFixture, ATextBoxComposingWhenTheWindowHidesHasTheFocusWhenItShowsAgain) {
+    auto* box = new QLineEdit(window->clientArea());
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    box->setFocus();
+    ASSERT_TRUE(box->hasFocus());
+    QInputMethodEvent composing(QStringLiteral("１９７６"), {});
+    QCoreApplication::sendEvent(box, &composing);
+
+    window->hide();
+    window->show();
+    EXPECT_EQ(window->focusWidget(), box);
 }
 
 } // namespace
