@@ -72,12 +72,25 @@ void ToolWindow::buildMenuBar(const Design& design, std::function<void()> switch
     vermenu->setObjectName(QStringLiteral("vermenu"));
     connect(vermenu, &QAction::triggered, this, [this] { vermenu_Click(); });
 
-    // F10, the desktop's key for the menu bar, opens its first menu. A key of
-    // the window, not of an entry: the entries have no shortcut keys.
+    // F10, the desktop's key for the menu bar, does what a tap of Alt does. A
+    // key of the window, not of an entry: the entries have no shortcut keys.
     auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
     f10->setObjectName(QStringLiteral("menuBarKey"));
-    connect(f10, &QShortcut::activated, bar,
-            [bar, filemenu] { bar->setActiveAction(filemenu->menuAction()); });
+    connect(f10, &QShortcut::activated, this, [this] { tapAlt(); });
+}
+
+void ToolWindow::tapAlt() {
+    // Only Qt's own tap puts the menu bar in its keyboard mode, where Right
+    // and Left go from menu to menu and Escape gives the focus back; opening
+    // a menu from here would leave the bar without the focus.
+    QWidget* focused = focusWidget() ? focusWidget() : this;
+    if (focused == menuBar()) {
+        return;
+    }
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    QCoreApplication::sendEvent(focused, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(focused, &release);
 }
 
 void ToolWindow::endmenu_Click() {

@@ -189,6 +189,7 @@ void Form1::buildMonthFrame() {
         button->setObjectName(QStringLiteral("cmdMonth_%1").arg(k));
         button->setGeometry(twipsRect(360 * (k - 1), 240, 375, 255));
         button->setFont(font);
+        button->setAutoDefault(true); // Enter presses it, as Space does
         connect(button, &QPushButton::clicked, this, [this, k] { cmdMonth_Click(k); });
         cmdMonth_.at(static_cast<std::size_t>(k - 1)) = button;
     }
@@ -197,6 +198,7 @@ void Form1::buildMonthFrame() {
     command1_->setObjectName(QStringLiteral("Command1"));
     command1_->setGeometry(twipsRect(4440, 3960, 735, 255));
     command1_->setFont(font);
+    command1_->setAutoDefault(true);
     connect(command1_, &QPushButton::clicked, this, [this] { Command1_Click(); });
 }
 

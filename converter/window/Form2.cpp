@@ -63,6 +63,7 @@ QPushButton* button(const char* name, const QString& caption, int left, QWidget*
     auto* command = new QPushButton(caption, parent);
     command->setObjectName(QString::fromLatin1(name));
     command->setGeometry(twipsRect(left, 1920, 1215, 375));
+    command->setAutoDefault(true); // Enter presses it, as Space does
     return command;
 }
 

@@ -17,8 +17,10 @@
 #include <QMenuBar>
 #include <QSignalSpy>
 
+#include <functional>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace moq::test {
 namespace {
@@ -511,6 +513,86 @@ TEST_F(Form2Command, TypedYearIsNeverConverted) {
     typeInto(text3(), QStringLiteral("昭和50年"));
     QTest::mouseClick(command2(), Qt::LeftButton);
     EXPECT_EQ(text2()->text(), QStringLiteral("1989"));
+}
+
+// Enter and Return press a focused command button, as Space does.
+class CommandKey : public Form2Command, public ::testing::WithParamInterface<Qt::Key> {};
+
+TEST_P(CommandKey, PressesTheFocusedButton) {
+    clickListRow(*list1(), 44);
+    command1()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(command1(), GetParam());
+    EXPECT_EQ(text3()->text(), QStringLiteral("昭和51年"));
+    clickListRow(*list2(), 31);
+    command2()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(command2(), GetParam());
+    EXPECT_EQ(text2()->text(), QStringLiteral("1989"));
+    EXPECT_EQ(QApplication::focusWidget(), command2());
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, CommandKey,
+                         ::testing::Values(Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter));
+
+// A letter with Alt or Ctrl means nothing in the window and types nothing
+// into any box; the box's own commands with Ctrl still work, and the same
+// letter alone is typed.
+struct ModifiedKeyCase {
+    const char* name;
+    Qt::KeyboardModifiers modifiers;
+    std::vector<Qt::Key> keys; // none a command of a box
+};
+
+class ModifiedKeys : public Form2Command, public ::testing::WithParamInterface<ModifiedKeyCase> {
+protected:
+    // Every box with a text in it, that text, and the box's text read back.
+    void expectNothingTyped(QWidget* box, const std::function<QString()>& shown) {
+        const QString before = shown();
+        box->setFocus(Qt::TabFocusReason);
+        for (const Qt::Key key : GetParam().keys) {
+            QTest::keyClick(box, key, GetParam().modifiers);
+        }
+        EXPECT_EQ(shown(), before) << "in " << box->objectName().toStdString();
+    }
+};
+
+TEST_P(ModifiedKeys, TypeNothingIntoAnyBox) {
+    clickListRow(*list1(), 44);
+    setHistory(true);
+    QTest::mouseClick(command1(), Qt::LeftButton);
+    ASSERT_FALSE(text1()->toPlainText().isEmpty());
+    expectNothingTyped(text2(), [this] { return text2()->text(); });
+    expectNothingTyped(text3(), [this] { return text3()->text(); });
+    expectNothingTyped(text1(), [this] { return text1()->toPlainText(); });
+    text2()->clear();
+    expectNothingTyped(text2(), [this] { return text2()->text(); });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ModifiedKeys,
+    ::testing::Values(
+        ModifiedKeyCase{
+            "Alt", Qt::AltModifier, {Qt::Key_F, Qt::Key_H, Qt::Key_X, Qt::Key_P, Qt::Key_7}},
+        ModifiedKeyCase{"Ctrl", Qt::ControlModifier, {Qt::Key_G, Qt::Key_Q, Qt::Key_7}},
+        ModifiedKeyCase{
+            "CtrlAlt", Qt::ControlModifier | Qt::AltModifier, {Qt::Key_F, Qt::Key_X, Qt::Key_7}},
+        ModifiedKeyCase{"ShiftAlt", Qt::ShiftModifier | Qt::AltModifier, {Qt::Key_F, Qt::Key_P}}),
+    rowName);
+
+TEST_F(Form2Command, BoxesKeepTheirCtrlCommandsAndTypeLettersAlone) {
+    clickListRow(*list1(), 44);
+    text2()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(text2(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(text2()->selectedText(), QStringLiteral("1976"));
+    QTest::keyClick(text2(), Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(text2()->text(), QString());
+    QTest::keyClick(text2(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(text2()->text(), QStringLiteral("1976"));
+    QTest::keyClick(text2(), Qt::Key_End);
+    QTest::keyClick(text2(), Qt::Key_F);
+    EXPECT_EQ(text2()->text(), QStringLiteral("1976f"));
+    text1()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(text1(), Qt::Key_F);
+    EXPECT_TRUE(text1()->toPlainText().contains(QLatin1Char('f')));
 }
 
 TEST_F(Form2Command, NoticeLeavesAnEarlierResultInRed) {
