@@ -12,7 +12,6 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
-#include <QShortcut>
 
 namespace moq {
 
@@ -71,12 +70,6 @@ void ToolWindow::buildMenuBar(const Design& design, std::function<void()> switch
     QAction* vermenu = helpmenu->addAction(QStringLiteral("バージョン情報"));
     vermenu->setObjectName(QStringLiteral("vermenu"));
     connect(vermenu, &QAction::triggered, this, [this] { vermenu_Click(); });
-
-    // F10, the desktop's key for the menu bar, does what a tap of Alt does. A
-    // key of the window, not of an entry: the entries have no shortcut keys.
-    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
-    f10->setObjectName(QStringLiteral("menuBarKey"));
-    connect(f10, &QShortcut::activated, this, [this] { tapAlt(); });
 }
 
 void ToolWindow::tapAlt() {
@@ -125,6 +118,14 @@ void ToolWindow::closeEvent(QCloseEvent* event) {
 void ToolWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
         emit helpRequested();
+        event->accept();
+        return;
+    }
+    // F10, the desktop's key for the menu bar, does what a tap of Alt does.
+    // A key the window gets, as F1, not a shortcut: a screen reader hears
+    // only keys that reach a widget.
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::NoModifier) {
+        tapAlt();
         event->accept();
         return;
     }
