@@ -27,4 +27,7 @@ std::string conversionAnnouncement(const ConversionOutcome& outcome, const Resul
 // the era list, is "空白"; any other as it stands.
 std::string spokenText(const std::string& text);
 
+// What a screen reader is told of a year list in which nothing is chosen yet.
+inline constexpr const char* kNothingChosenText = "未選択";
+
 } // namespace moq

@@ -24,12 +24,12 @@ import time
 from checks import LIMIT, check, failures, wait_for
 
 # "12:00:00.000000 - SPEECH OUTPUT: 'text' {voice}", the voice at times
-# without the space before it.
-SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*)' ?\{[^{}]*\}\s*$")
+# without the space before it, and in brackets for what a review reads.
+SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*)' ?\[?\{[^{}]*\}\]?\s*$")
 # An utterance of several lines goes on, indented, on the log's next lines:
 # each of its lines counts as one.
 SPOKEN_START = re.compile(r" - SPEECH OUTPUT: '(.*)$")
-SPOKEN_END = re.compile(r"^(.*)' ?\{[^{}]*\}\s*$")
+SPOKEN_END = re.compile(r"^(.*)' ?\[?\{[^{}]*\}\]?\s*$")
 # The end of Orca's handling of a key's press (a release can be lost while
 # the program moves from window to window); and what it logs each second of
 # the clock, which it does not present, so that Orca counts as quiet.
@@ -178,6 +178,75 @@ def step(speech, env, what, names, expected, once=(), never=(), seconds=LIMIT):
     return spoken
 
 
+# "12:00:00.000000 - BRAILLE LINE:  'text'": what a braille display shows.
+BRAILLED = re.compile(r"BRAILLE LINE:\s+'(.*)'\s*$")
+
+
+class Braille:
+    """What Orca has shown on the braille display, read from the same log."""
+
+    def __init__(self, speech):
+        self.speech = speech
+        self.read = 0
+
+    def lines(self):
+        return [found.group(1) for found in map(BRAILLED.search, self.speech.log()) if found]
+
+    def mark(self):
+        self.read = len(self.lines())
+
+    def since_mark(self):
+        return self.lines()[self.read:]
+
+
+def braille_step(speech, env, what, names, expected, shown=(), never_shown=(), **more):
+    """A step that also names what must show in braille after its keys: each
+    of `shown` in some braille line, in this order, and none of
+    `never_shown` in any."""
+    braille = Braille(speech)
+    braille.mark()
+    spoken = step(speech, env, what, names, expected, **more)
+    lines = braille.since_mark()
+    print(f"{what}, in braille: {lines}", flush=True)
+    at = 0
+    for line in lines:
+        if at < len(shown) and shown[at] in line:
+            at += 1
+    check(at == len(shown), f"{what}: expected {list(shown)} in braille {lines}")
+    for text in never_shown:
+        check(not any(text in line for line in lines), f"{what}: {text!r} in braille {lines}")
+    return spoken, lines
+
+
+def heard_on_the_desktops_keys(speech, env):
+    """F10 gives the menu bar as a tap of Alt does, and Enter presses the
+    focused button as Space does: from the calendar's button 1."""
+    braille_step(speech, env, "F10 then Right and Left", ["F10", "Right", "Left"],
+                 ["ファイル.", "ザビロ.", "ファイル."], shown=["ファイル", "ザビロ", "ファイル"],
+                 never=["パネル"])
+    braille_step(speech, env, "Escape from the menu bar", ["Escape"], ["1 プッシュボタン."],
+                 shown=["1 プッシュボタン"])
+    braille_step(speech, env, "Enter on a button", ["Return"],
+                 ["通知 2027年1月 1日 元旦 11日 成人の日."],
+                 once=["通知 2027年1月 1日 元旦 11日 成人の日."])
+
+
+def heard_in_the_lists(speech, env):
+    """A year list entered with a choice says that choice, in speech and in
+    braille, and where-am-I says it too: from the calendar's button 1 to the
+    converter, whose focus was last on 年号→西暦, with 1926 and 昭和63年
+    chosen."""
+    braille_step(speech, env, "ザビロ by F10", ["F10", "Right", "Return"],
+                 ["ファイル.", "ザビロ.", "MOQ-ザビロ- フレーム.", "年号→西暦 プッシュボタン."])
+    braille_step(speech, env, "a list with a choice", ["Tab"],
+                 ["西暦.", "List with 95 item.", "1926."], shown=["1926 リストの項目"],
+                 never=["未選択"])
+    braille_step(speech, env, "where-am-I in a list with a choice", ["KP_Enter"],
+                 ["1926.", "95 of 95."], shown=["1926 リストの項目"])
+    braille_step(speech, env, "the era list with its choice", ["Tab"],
+                 ["年号.", "List with 96 item.", "昭和63年."], shown=["昭和63年 リストの項目"])
+
+
 def heard_in_the_converter(speech, env):
     """The era list's first Down and its blank item, a conversion with its
     history and one into an emptied box, and the help read line by line and
@@ -306,6 +375,8 @@ def listen(moq, work):
              ["2 プッシュボタン.", "1 プッシュボタン."], never=["通知"])
         step(speech, env, "ザビロ", ["alt", "Right", "Return"],
              ["ザビロ.", "MOQ-ザビロ- フレーム.", "西暦.", "List with 95 item."])
+        braille_step(speech, env, "where-am-I in a list with nothing chosen", ["KP_Enter"],
+                     ["西暦.", "List with 95 item.", "未選択."])
         step(speech, env, "an empty year box", ["Tab"] * 5, ["西暦 テキスト."])
         step(speech, env, "back to the list", ["shift+Tab"] * 5, ["西暦.", "List with 95 item."])
         # Entered with nothing chosen, the first Down chooses the first year.
@@ -333,6 +404,8 @@ def listen(moq, work):
              ["MOQ-ザビロ- フレーム.", "年号→西暦 プッシュボタン."])
         step(speech, env, "ポムリ", ["alt", "Right", "Return"],
              ["ポムリ.", "MOQ-ポムリ- フレーム.", "1 プッシュボタン."], never=["通知"])
+        heard_on_the_desktops_keys(speech, env)
+        heard_in_the_lists(speech, env)
     finally:
         for process in reversed(processes):
             process.terminate()

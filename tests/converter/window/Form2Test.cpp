@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <functional>
 #include <iterator>
 #include <string>
@@ -280,13 +281,16 @@ TEST_F(Form2Click, FocusAloneChoosesNothing) {
 }
 
 // Entered by Tab (or at start) with nothing chosen, a list's first arrow
-// key chooses its first item, which getting the focus made current.
+// key chooses its first item, which getting the focus made current; Home and
+// End choose the first and the last item. Until then a screen reader is told
+// that nothing is chosen.
 struct FirstArrowCase {
     const char* name;
     const char* list;
     Qt::Key key;
-    const char* box;   // the list's year box
-    const char* first; // the list's first item
+    const char* box;    // the list's year box
+    int row;            // chosen by the key
+    const char* chosen; // that item
 };
 
 class Form2FirstArrow : public Form2Click, public ::testing::WithParamInterface<FirstArrowCase> {};
@@ -299,19 +303,26 @@ TEST_P(Form2FirstArrow, ChoosesTheFirstItemThenMovesOn) {
     list->setFocus(Qt::TabFocusReason);
     ASSERT_EQ(QApplication::focusWidget(), list);
     ASSERT_EQ(selectedRow(list), -1);
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(list);
+    EXPECT_EQ(read->text(QAccessible::Description), QStringLiteral("未選択"));
     QTest::keyClick(list, row.key);
-    EXPECT_EQ(selectedRow(list), 0);
-    EXPECT_EQ(list->currentRow(), 0);
-    EXPECT_EQ(box->text(), QString::fromUtf8(row.first));
-    QTest::keyClick(list, Qt::Key_Down);
-    EXPECT_EQ(selectedRow(list), 1);
+    EXPECT_EQ(selectedRow(list), row.row);
+    EXPECT_EQ(list->currentRow(), row.row);
+    EXPECT_EQ(box->text(), QString::fromUtf8(row.chosen));
+    EXPECT_EQ(read->text(QAccessible::Description), QString());
+    QTest::keyClick(list, Qt::Key_Up);
+    EXPECT_EQ(selectedRow(list), std::max(row.row - 1, 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Lists, Form2FirstArrow,
-    ::testing::Values(FirstArrowCase{"WesternDown", "List1", Qt::Key_Down, "Text2", "2020"},
-                      FirstArrowCase{"WesternUp", "List1", Qt::Key_Up, "Text2", "2020"},
-                      FirstArrowCase{"EraDown", "List2", Qt::Key_Down, "Text3", "平成32年"}),
+    ::testing::Values(FirstArrowCase{"WesternDown", "List1", Qt::Key_Down, "Text2", 0, "2020"},
+                      FirstArrowCase{"WesternUp", "List1", Qt::Key_Up, "Text2", 0, "2020"},
+                      FirstArrowCase{"WesternHome", "List1", Qt::Key_Home, "Text2", 0, "2020"},
+                      FirstArrowCase{"WesternEnd", "List1", Qt::Key_End, "Text2", 94, "1926"},
+                      FirstArrowCase{"EraDown", "List2", Qt::Key_Down, "Text3", 0, "平成32年"},
+                      FirstArrowCase{"EraHome", "List2", Qt::Key_Home, "Text3", 0, "平成32年"},
+                      FirstArrowCase{"EraEnd", "List2", Qt::Key_End, "Text3", 95, "昭和元年"}),
     rowName);
 
 // The converter as it starts: List1 has the focus and nothing is chosen.
