@@ -14,6 +14,7 @@
 #include "widgets/Fonts.h"
 #include "widgets/Notification.h"
 #include "widgets/PaletteColours.h"
+#include "widgets/StatusLabel.h"
 #include "widgets/Twips.h"
 
 #include <QEvent>
@@ -139,8 +140,9 @@ void Form1::buildCalendarFrame() {
     labelDate1_ = new AutoSizeLabel(QStringLiteral("Date"), twipsRect(2160, 240, 735, 315),
                                     Qt::AlignHCenter, designFont(15.75, true), frame1_);
     labelDate1_->setObjectName(QStringLiteral("LabelDate1"));
-    labelTime_ = new AutoSizeLabel(QStringLiteral("Time"), twipsRect(4440, 480, 465, 225),
-                                   Qt::AlignRight, designFont(11.25), frame1_);
+    // The clock: no tab stop, never announced, read when the user asks.
+    labelTime_ = new StatusLabel(QStringLiteral("Time"), twipsRect(4440, 480, 465, 225),
+                                 Qt::AlignRight, designFont(11.25), frame1_);
     labelTime_->setObjectName(QStringLiteral("labelTime"));
 
     const Heading headings[] = {

@@ -231,6 +231,48 @@ def heard_on_the_desktops_keys(speech, env):
                  once=["通知 2027年1月 1日 元旦 11日 成人の日."])
 
 
+def heard_of_the_clock(speech, env):
+    """The clock is no tab stop and is never announced, but flat review and
+    the status-bar command of where-am-I read it as it stands: from the
+    calendar's button 1, reviewing line by line upwards."""
+    clock = re.compile(r"^10時\d\d分\d\d秒")
+    braille = Braille(speech)
+    speech.mark()
+    braille.mark()
+    for _ in range(15):  # the month's lines, the headings, then the clock
+        keys(speech, env, "KP_Home")
+        if any(clock.match(line) for line in speech.since_mark()):
+            break
+    first = [line for line in speech.since_mark() if clock.match(line)]
+    print(f"the clock reviewed: {speech.since_mark()}, in braille: {braille.since_mark()}",
+          flush=True)
+    check(len(first) == 1 and any(line == first[0] + " $l" for line in braille.since_mark()),
+          f"the clock reviewed: {speech.since_mark()}, in braille {braille.since_mark()}")
+    time.sleep(2.5)
+    spoken, shown = braille_step(speech, env, "the clock reviewed again", ["KP_Up"], [])
+    later = [line for line in spoken if clock.match(line)]
+    check(first and len(later) == 1 and later[0] > first[0]
+          and any(line == later[0] + " $l" for line in shown),
+          f"the clock reviewed again: {spoken} after {first}, in braille {shown}")
+    # Where-am-I's status-bar command is Orca's key with KP_Enter, pressed
+    # twice in a row.
+    speech.mark()
+    braille.mark()
+    subprocess.run(["xdotool", "key", "--delay", "150", "Insert+KP_Enter", "Insert+KP_Enter"],
+                   env=env, check=True)
+    wait_for("the status bar read", lambda: any(
+        clock.match(line) and line.endswith(" ステータスバー.") for line in speech.since_mark()))
+    speech.settle(0.8)
+    print(f"the clock by where-am-I: {speech.since_mark()}, in braille: {braille.since_mark()}",
+          flush=True)
+    check(any(clock.search(line.split(" カレンダー パネル ")[-1]) for line in braille.since_mark()),
+          f"the clock by where-am-I, in braille: {braille.since_mark()}")
+    speech.mark()
+    time.sleep(3.5)
+    check(not any("秒" in line for line in speech.since_mark()),
+          f"the clock announced by itself: {speech.since_mark()}")
+
+
 def heard_in_the_lists(speech, env):
     """A year list entered with a choice says that choice, in speech and in
     braille, and where-am-I says it too: from the calendar's button 1 to the
@@ -405,6 +447,7 @@ def listen(moq, work):
         step(speech, env, "ポムリ", ["alt", "Right", "Return"],
              ["ポムリ.", "MOQ-ポムリ- フレーム.", "1 プッシュボタン."], never=["通知"])
         heard_on_the_desktops_keys(speech, env)
+        heard_of_the_clock(speech, env)
         heard_in_the_lists(speech, env)
     finally:
         for process in reversed(processes):
