@@ -273,11 +273,33 @@ void Form1::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange) {
         Form_Resize();
     }
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        sayMonthIfBack();
+    }
+}
+
+void Form1::sayMonthIfBack() {
+    if (!monthToSayOnActive_) {
+        return;
+    }
+    monthToSayOnActive_ = false;
+    // Said after the focus the activation brings, which Qt tells once this
+    // event is done: a screen reader then says the window, the control and
+    // the month shown, in that order.
+    QMetaObject::invokeMethod(
+        this,
+        [this] { notification_->announce(QString::fromStdString(monthShownOnReturn(page_))); },
+        Qt::QueuedConnection);
 }
 
 void Form1::showEvent(QShowEvent* event) {
     ToolWindow::showEvent(event);
     Form_Resize();
+    monthToSayOnActive_ = shownBefore_;
+    shownBefore_ = true;
+    if (isActiveWindow()) {
+        sayMonthIfBack();
+    }
     // Back where the user was, unless that lies in the calendar frame,
     // hidden until the reveal: then on the first month button.
     const QWidget* last = focusWidget();

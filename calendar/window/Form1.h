@@ -45,6 +45,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void sayMonthIfBack();
     void Form_Load();
     void Form_Resize();
     void Timer1_Timer();
@@ -58,7 +59,9 @@ private:
     void showPage();
 
     const Clock& clock_;
-    MonthPage page_; // the month shown: title, day cells, holiday caption
+    MonthPage page_;                  // the month shown: title, day cells, holiday caption
+    bool shownBefore_ = false;        // the window has been shown
+    bool monthToSayOnActive_ = false; // shown again: say the month once it is active
 
     CaptionFrame* frame1_ = nullptr;          // Frame1(1), the calendar: hidden while rebuilt
     CaptionFrame* frame2_ = nullptr;          // 月選択, around the month buttons

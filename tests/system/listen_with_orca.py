@@ -289,6 +289,22 @@ def heard_in_the_lists(speech, env):
                  ["年号.", "List with 96 item.", "昭和63年."], shown=["昭和63年 リストの項目"])
 
 
+def heard_back_in_the_calendar(speech, env):
+    """Coming back to the calendar says the month it shows, after the month
+    button the focus lands on, which is described by the month it would
+    show: from the converter, back to January, then May shown by its button
+    with the focus back on button 1."""
+    braille_step(speech, env, "ポムリ by F10", ["F10", "Right", "Return"],
+                 ["MOQ-ポムリ- フレーム.", "1 プッシュボタン.", "通知 2027年1月."],
+                 once=["通知 2027年1月."])
+    braille_step(speech, env, "May shown", ["Tab"] * 4 + ["space"] + ["shift+Tab"] * 4,
+                 ["5 プッシュボタン.", "通知 2027年5月 3日 憲法記念日\u30004日 国民の休日\u30005日 こどもの日.",
+                  "1 プッシュボタン."])
+    braille_step(speech, env, "away and back", ["F10", "Right", "Return", "F10", "Right", "Return"],
+                 ["MOQ-ザビロ- フレーム.", "MOQ-ポムリ- フレーム.", "1 プッシュボタン.", "2027年1月.",
+                  "通知 2027年5月."], once=["通知 2027年5月."])
+
+
 def heard_in_the_converter(speech, env):
     """The era list's first Down and its blank item, a conversion with its
     history and one into an emptied box, and the help read line by line and
@@ -445,10 +461,12 @@ def listen(moq, work):
         step(speech, env, "the version box closed", ["Return"],
              ["MOQ-ザビロ- フレーム.", "年号→西暦 プッシュボタン."])
         step(speech, env, "ポムリ", ["alt", "Right", "Return"],
-             ["ポムリ.", "MOQ-ポムリ- フレーム.", "1 プッシュボタン."], never=["通知"])
+             ["ポムリ.", "MOQ-ポムリ- フレーム.", "1 プッシュボタン.", "通知 2027年3月."],
+             once=["通知 2027年3月."])
         heard_on_the_desktops_keys(speech, env)
         heard_of_the_clock(speech, env)
         heard_in_the_lists(speech, env)
+        heard_back_in_the_calendar(speech, env)
     finally:
         for process in reversed(processes):
             process.terminate()

@@ -891,6 +891,32 @@ TEST_F(MonthButtonSpoken, ShowingTheWindowAgainSaysNothingOld) {
     EXPECT_TRUE(heard.said().empty());
 }
 
+// Coming back to the calendar, once it is active and its focus is back, it
+// says the month it shows, once, and not at its first showing.
+TEST_F(MonthButtonSpoken, ComingBackSaysTheMonthShownOnce) {
+    startOn(2026, 12, 20);
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    clickMonth(5);
+    NotificationsHeard heard(form->notification());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(heard.said().empty()) << "the first showing";
+    // Away to another window, as to the converter, and back.
+    form->hide();
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    other.hide();
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(heard.said(), std::vector<QString>{QStringLiteral("2027年5月")});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(heard.said().size(), 1U);
+}
+
 } // namespace
 } // namespace moq::test
 
