@@ -56,14 +56,17 @@ void YearList::keyPressEvent(QKeyEvent* event) {
         case Qt::Key_Up:
         case Qt::Key_Down:
             choose(currentIndex());
+            handChoiceOn();
             event->accept();
             return;
         case Qt::Key_Home:
             choose(model()->index(0, 0));
+            handChoiceOn();
             event->accept();
             return;
         case Qt::Key_End:
             choose(model()->index(count() - 1, 0));
+            handChoiceOn();
             event->accept();
             return;
         default:
@@ -71,6 +74,7 @@ void YearList::keyPressEvent(QKeyEvent* event) {
         }
     }
     QListWidget::keyPressEvent(event);
+    handChoiceOn();
 }
 
 void YearList::choose(const QModelIndex& row) {
@@ -103,6 +107,7 @@ void YearList::mousePressEvent(QMouseEvent* event) {
     const QModelIndex index = indexAt(event->position().toPoint());
     const bool onSelected = index.isValid() && selectionModel()->isSelected(index);
     QListWidget::mousePressEvent(event);
+    handChoiceOn();
     if (onSelected && selectionModel()->isSelected(index)) {
         emit listClick();
     }
@@ -110,8 +115,31 @@ void YearList::mousePressEvent(QMouseEvent* event) {
 
 void YearList::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
     QListWidget::selectionChanged(selected, deselected);
-    setAccessibleDescription(listIndex() == -1 ? QString::fromUtf8(kNothingChosenText) : QString());
-    if (!selected.isEmpty()) {
+    // Qt tells a screen reader of every setting, also of the same text.
+    const QString description =
+        listIndex() == -1 ? QString::fromUtf8(kNothingChosenText) : QString();
+    if (accessibleDescription() != description) {
+        setAccessibleDescription(description);
+    }
+    if (selected.isEmpty()) {
+        return;
+    }
+    // Qt chooses before it tells that the current row moved: the choice is
+    // handled once it has, so a screen reader hears the item first and the
+    // boxes the choice rewrites after it. Whatever chose without a move
+    // hands it on when it is done, or the event loop does.
+    choicePending_ = true;
+    QMetaObject::invokeMethod(this, &YearList::handChoiceOn, Qt::QueuedConnection);
+}
+
+void YearList::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QListWidget::currentChanged(current, previous);
+    handChoiceOn();
+}
+
+void YearList::handChoiceOn() {
+    if (choicePending_) {
+        choicePending_ = false;
         emit listClick();
     }
 }

@@ -36,12 +36,16 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void selectionChanged(const QItemSelection& selected,
                           const QItemSelection& deselected) override;
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
     QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index,
                                                          const QEvent* event) const override;
 
 private:
     void choose(const QModelIndex& row);
     void tellFocusOn(const QModelIndex& row);
+    void handChoiceOn();
+
+    bool choicePending_ = false; // chosen, handled once the current row has moved
 };
 
 } // namespace moq

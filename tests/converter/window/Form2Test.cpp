@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QSignalSpy>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <functional>
@@ -324,6 +325,29 @@ INSTANTIATE_TEST_SUITE_P(
                       FirstArrowCase{"EraHome", "List2", Qt::Key_Home, "Text3", 0, "平成32年"},
                       FirstArrowCase{"EraEnd", "List2", Qt::Key_End, "Text3", 95, "昭和元年"}),
     rowName);
+
+// A step in a list is handled once the current row has moved, which is
+// what a screen reader follows: the year box is written after it, once, and
+// a box that is empty already is not emptied again.
+TEST_F(Form2Click, AStepWritesItsBoxOnceTheRowHasMovedAndLeavesEmptyBoxesBe) {
+    clickListRow(*list1(), 3);
+    list1()->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(text1()->toPlainText().isEmpty());
+    std::vector<int> rowsWhenWritten;
+    QObject::connect(text2(), &QLineEdit::textChanged,
+                     [&] { rowsWhenWritten.push_back(list1()->currentRow()); });
+    int historyChanges = 0;
+    QObject::connect(text1()->document(), &QTextDocument::contentsChange,
+                     [&] { ++historyChanges; });
+    int eraChanges = 0;
+    QObject::connect(text3(), &QLineEdit::textChanged, [&] { ++eraChanges; });
+    QTest::keyClick(list1(), Qt::Key_Down);
+    QTest::keyClick(list1(), Qt::Key_End);
+    EXPECT_EQ(rowsWhenWritten, (std::vector<int>{4, 94}));
+    EXPECT_EQ(historyChanges, 0);
+    EXPECT_EQ(eraChanges, 0);
+    EXPECT_EQ(text2()->text(), QStringLiteral("1926"));
+}
 
 // The converter as it starts: List1 has the focus and nothing is chosen.
 TEST_F(Form2Click, FirstDownAtStartChooses2020) {
