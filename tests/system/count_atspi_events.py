@@ -25,11 +25,32 @@ from checks import check, failures, wait_for
 
 # The clock as it reads in any locale: 10時00分23秒, 10:00:23, 10:00:23 AM.
 CLOCK = re.compile(r"^\d+(時|:)\d+(分|:)\d+(秒| ?[AP]M)?$")
-# What a step must send at most: the focus moves to a new item (the old one
-# loses it, the new one gains it, and the focus event itself); in a year
-# list the step also chooses it (the two items' selected states) and writes
-# the chosen year into its box (its old text out, the new one in).
-MOST = {"a step in the grid": 3, "a step in a year list": 7}
+# What a step may send: the focus moves to a new item (the old one loses it,
+# the new one gains it, and the focus event itself); in a year list the
+# step also chooses it (the two items' selected states, and from Qt 6.5 on
+# the list's selection change for each) and then writes the chosen year
+# into its box (its old text out, the new one in). Nothing else changes for
+# the user, and the focus comes before the box.
+FOCUS = {"object:state-changed:focused", "focus:"}
+CHOICE = {"object:state-changed:selected", "object:selection-changed"}
+WRITTEN = {"object:text-changed:delete", "object:text-changed:insert"}
+
+
+def check_step(what, seen, box=None):
+    kinds = [kind for kind, _, _ in seen]
+    focus = [k for k in kinds if k in FOCUS]
+    check(len(focus) == 3, f"{what}: {len(focus)} focus events, expected 3: {seen}")
+    allowed = FOCUS | (CHOICE | WRITTEN if box else set())
+    other = [event for event in seen if event[0] not in allowed
+             or (event[0] in WRITTEN and event[2] != box)]
+    check(not other, f"{what}: events of nothing the step changes: {other}")
+    for kinds_of, most in ((CHOICE, 4), (WRITTEN, 2)):
+        count = sum(1 for k in kinds if k in kinds_of)
+        check(count <= most, f"{what}: {count} events of {sorted(kinds_of)}, at most {most}")
+    if box:
+        last_focus = max(i for i, k in enumerate(kinds) if k in FOCUS)
+        first_written = min((i for i, k in enumerate(kinds) if k in WRITTEN), default=len(kinds))
+        check(last_focus < first_written, f"{what}: the box written before the focus: {seen}")
 
 
 class Events:
@@ -100,8 +121,7 @@ def main():
             for kind, count in collections.Counter(seen).most_common():
                 print(f"    {count} × {kind}", flush=True)
             if not report:
-                check(0 < len(seen) <= MOST[what],
-                      f"{what}: {len(seen)} events, at most {MOST[what]}")
+                check_step(what, seen, "西暦" if "list" in what else None)
     finally:
         program.terminate()
         program.wait(timeout=10)
