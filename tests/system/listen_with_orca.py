@@ -34,7 +34,7 @@ SPOKEN_END = re.compile(r"^(.*)' ?\[?\{[^{}]*\}\]?\s*$")
 # the program moves from window to window); and what it logs each second of
 # the clock, which it does not present, so that Orca counts as quiet.
 KEY_HANDLED = re.compile(r"^\^\^\^\^\^ PROCESS ATSPI_KEY_PRESSED_EVENT")
-CLOCK_TICK = re.compile(r"accessible-name for \[label \| \d+時\d+分\d+秒\]"
+CLOCK_TICK = re.compile(r"accessible-name for \[(?:label|status bar) \| \d+時\d+分\d+秒\]"
                         r"|EVENT MANAGER: Ignoring event type due to role")
 HERE = os.path.dirname(os.path.abspath(__file__))
 TODAY = "@2026-12-20 10:00:00"  # a Sunday; the 23rd is a holiday
