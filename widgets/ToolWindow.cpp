@@ -13,7 +13,6 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
-#include <QShortcut>
 
 namespace moq {
 
@@ -73,13 +72,20 @@ void ToolWindow::buildMenuBar(const Design& design, std::function<void()> switch
     QAction* vermenu = helpmenu->addAction(QStringLiteral("バージョン情報"));
     vermenu->setObjectName(QStringLiteral("vermenu"));
     connect(vermenu, &QAction::triggered, this, [this] { vermenu_Click(); });
+}
 
-    // F10, the desktop's key for the menu bar, opens its first menu. A key of
-    // the window, not of an entry: the entries have no shortcut keys.
-    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
-    f10->setObjectName(QStringLiteral("menuBarKey"));
-    connect(f10, &QShortcut::activated, bar,
-            [bar, filemenu] { bar->setActiveAction(filemenu->menuAction()); });
+void ToolWindow::tapAlt() {
+    // Only Qt's own tap puts the menu bar in its keyboard mode, where Right
+    // and Left go from menu to menu and Escape gives the focus back; opening
+    // a menu from here would leave the bar without the focus.
+    QWidget* focused = focusWidget() ? focusWidget() : this;
+    if (focused == menuBar()) {
+        return;
+    }
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    QCoreApplication::sendEvent(focused, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    QCoreApplication::sendEvent(focused, &release);
 }
 
 void ToolWindow::endmenu_Click() {
@@ -121,6 +127,14 @@ void ToolWindow::setVisible(bool visible) {
 void ToolWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {
         emit helpRequested();
+        event->accept();
+        return;
+    }
+    // F10, the desktop's key for the menu bar, does what a tap of Alt does.
+    // A key the window gets, as F1, not a shortcut: a screen reader hears
+    // only keys that reach a widget.
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::NoModifier) {
+        tapAlt();
         event->accept();
         return;
     }

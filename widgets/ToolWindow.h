@@ -50,6 +50,7 @@ protected:
 
 private:
     void buildMenuBar(const Design& design, std::function<void()> switchMenuClick);
+    void tapAlt();
     void endmenu_Click();
     void indexmenu_Click();
     void vermenu_Click();

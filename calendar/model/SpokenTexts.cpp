@@ -92,4 +92,8 @@ std::string monthShownAnnouncement(const MonthPage& page) {
     return text;
 }
 
+std::string monthShownOnReturn(const MonthPage& page) {
+    return monthTitleText(page.first.year, page.first.month);
+}
+
 } // namespace moq

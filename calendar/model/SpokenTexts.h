@@ -32,4 +32,9 @@ std::string monthButtonDescription(const CivilDate& today, int month);
 // its holiday caption, e.g. "2027年1月 1日 元旦 11日 成人の日".
 std::string monthShownAnnouncement(const MonthPage& page);
 
+// Said once when the user comes back to the calendar: the month it shows,
+// "2027年5月", so that the month button the focus lands on, described by the
+// month it would show, is not taken for it.
+std::string monthShownOnReturn(const MonthPage& page);
+
 } // namespace moq

@@ -14,6 +14,7 @@
 #include "widgets/Fonts.h"
 #include "widgets/Notification.h"
 #include "widgets/PaletteColours.h"
+#include "widgets/StatusLabel.h"
 #include "widgets/Twips.h"
 
 #include <QEvent>
@@ -139,8 +140,9 @@ void Form1::buildCalendarFrame() {
     labelDate1_ = new AutoSizeLabel(QStringLiteral("Date"), twipsRect(2160, 240, 735, 315),
                                     Qt::AlignHCenter, designFont(15.75, true), frame1_);
     labelDate1_->setObjectName(QStringLiteral("LabelDate1"));
-    labelTime_ = new AutoSizeLabel(QStringLiteral("Time"), twipsRect(4440, 480, 465, 225),
-                                   Qt::AlignRight, designFont(11.25), frame1_);
+    // The clock: no tab stop, never announced, read when the user asks.
+    labelTime_ = new StatusLabel(QStringLiteral("Time"), twipsRect(4440, 480, 465, 225),
+                                 Qt::AlignRight, designFont(11.25), frame1_);
     labelTime_->setObjectName(QStringLiteral("labelTime"));
 
     const Heading headings[] = {
@@ -189,6 +191,7 @@ void Form1::buildMonthFrame() {
         button->setObjectName(QStringLiteral("cmdMonth_%1").arg(k));
         button->setGeometry(twipsRect(360 * (k - 1), 240, 375, 255));
         button->setFont(font);
+        button->setAutoDefault(true); // Enter presses it, as Space does
         connect(button, &QPushButton::clicked, this, [this, k] { cmdMonth_Click(k); });
         cmdMonth_.at(static_cast<std::size_t>(k - 1)) = button;
     }
@@ -197,6 +200,7 @@ void Form1::buildMonthFrame() {
     command1_->setObjectName(QStringLiteral("Command1"));
     command1_->setGeometry(twipsRect(4440, 3960, 735, 255));
     command1_->setFont(font);
+    command1_->setAutoDefault(true);
     connect(command1_, &QPushButton::clicked, this, [this] { Command1_Click(); });
 }
 
@@ -269,11 +273,33 @@ void Form1::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange) {
         Form_Resize();
     }
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        sayMonthIfBack();
+    }
+}
+
+void Form1::sayMonthIfBack() {
+    if (!monthToSayOnActive_) {
+        return;
+    }
+    monthToSayOnActive_ = false;
+    // Said after the focus the activation brings, which Qt tells once this
+    // event is done: a screen reader then says the window, the control and
+    // the month shown, in that order.
+    QMetaObject::invokeMethod(
+        this,
+        [this] { notification_->announce(QString::fromStdString(monthShownOnReturn(page_))); },
+        Qt::QueuedConnection);
 }
 
 void Form1::showEvent(QShowEvent* event) {
     ToolWindow::showEvent(event);
     Form_Resize();
+    monthToSayOnActive_ = shownBefore_;
+    shownBefore_ = true;
+    if (isActiveWindow()) {
+        sayMonthIfBack();
+    }
     // Back where the user was, unless that lies in the calendar frame,
     // hidden until the reveal: then on the first month button.
     const QWidget* last = focusWidget();

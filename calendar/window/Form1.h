@@ -13,6 +13,7 @@ class QTimer;
 namespace moq {
 
 class AutoSizeLabel;
+class StatusLabel;
 class CaptionFrame;
 class Clock;
 class DayGrid;
@@ -44,6 +45,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void sayMonthIfBack();
     void Form_Load();
     void Form_Resize();
     void Timer1_Timer();
@@ -57,12 +59,14 @@ private:
     void showPage();
 
     const Clock& clock_;
-    MonthPage page_; // the month shown: title, day cells, holiday caption
+    MonthPage page_;                  // the month shown: title, day cells, holiday caption
+    bool shownBefore_ = false;        // the window has been shown
+    bool monthToSayOnActive_ = false; // shown again: say the month once it is active
 
     CaptionFrame* frame1_ = nullptr;          // Frame1(1), the calendar: hidden while rebuilt
     CaptionFrame* frame2_ = nullptr;          // 月選択, around the month buttons
     AutoSizeLabel* labelDate1_ = nullptr;     // the title: today's date or the month shown
-    AutoSizeLabel* labelTime_ = nullptr;      // the clock
+    StatusLabel* labelTime_ = nullptr;        // the clock
     AutoSizeLabel* label8_ = nullptr;         // the month's holidays
     DayGrid* days_ = nullptr;                 // LabelDate2(1) to LabelDate2(37), the day cells
     std::array<QPushButton*, 12> cmdMonth_{}; // the month buttons "1" to "12"

@@ -37,8 +37,10 @@ std::string conversionAnnouncement(const ConversionOutcome& outcome, const Resul
         appendLines(spoken, *outcome.text1);
         return spoken;
     }
+    // A result the box kept is said as a result written is: one conversion,
+    // one form. Only an empty box is named, so the blank is not lost.
     const std::string& shown = outcome.resultText ? *outcome.resultText : box.text;
-    return box.name + ' ' + spokenText(shown);
+    return shown.empty() ? box.name + ' ' + spokenText(shown) : shown;
 }
 
 std::string spokenText(const std::string& text) {

@@ -19,12 +19,16 @@ struct ResultBox {
 // - the result, followed by the history's lines when a history was written
 //   ("昭和51年 この年に生まれたあなたは 平成元年　小学校卒業 ...");
 // - without a result, the notice written instead of a history;
-// - else the result box by name with what it holds after the command,
-//   "年号 空白" when it is empty, so that a command is never silent.
+// - else what the result box holds after the command, as a result written
+//   is said, or the box by name, "年号 空白", when it is empty, so that a
+//   command is never silent.
 std::string conversionAnnouncement(const ConversionOutcome& outcome, const ResultBox& box);
 
 // A text as a screen reader says it: an empty one, such as the blank item of
 // the era list, is "空白"; any other as it stands.
 std::string spokenText(const std::string& text);
+
+// What a screen reader is told of a year list in which nothing is chosen yet.
+inline constexpr const char* kNothingChosenText = "未選択";
 
 } // namespace moq

@@ -16,8 +16,10 @@
 #include "widgets/Twips.h"
 
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 
 namespace moq {
 namespace {
@@ -63,7 +65,21 @@ QPushButton* button(const char* name, const QString& caption, int left, QWidget*
     auto* command = new QPushButton(caption, parent);
     command->setObjectName(QString::fromLatin1(name));
     command->setGeometry(twipsRect(left, 1920, 1215, 375));
+    command->setAutoDefault(true); // Enter presses it, as Space does
     return command;
+}
+
+// Emptied only when it shows something: an empty box emptied again still
+// tells a screen reader of a change, at each step in a list.
+void clearShown(QPlainTextEdit& box) {
+    if (!box.document()->isEmpty()) {
+        box.clear();
+    }
+}
+void clearShown(QLineEdit& box) {
+    if (!box.text().isEmpty()) {
+        box.clear();
+    }
 }
 
 HistoryCheck historyCheck(const QCheckBox& box) {
@@ -161,27 +177,27 @@ void Form2::List1_Click() {
     const QListWidgetItem* item = list1_->item(list1_->listIndex());
     text2_->setText(item ? item->text() : QString());
     text2_->setForeColor(Qt::black);
-    text1_->clear();
-    text3_->clear();
+    clearShown(*text1_);
+    clearShown(*text3_);
 }
 
 void Form2::List2_Click() {
     const QListWidgetItem* item = list2_->item(list2_->listIndex());
     text3_->setText(item ? item->text() : QString());
     text3_->setForeColor(Qt::black);
-    text1_->clear();
-    text2_->clear();
+    clearShown(*text1_);
+    clearShown(*text2_);
 }
 
 void Form2::Text2_Click() {
-    text1_->clear();
-    text3_->clear();
+    clearShown(*text1_);
+    clearShown(*text3_);
     text2_->setForeColor(Qt::black);
 }
 
 void Form2::Text3_Click() {
-    text1_->clear();
-    text2_->clear();
+    clearShown(*text1_);
+    clearShown(*text2_);
     text3_->setForeColor(Qt::black);
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "converter/window/HistoryBox.h"
 
+#include "widgets/ModifiedKeyText.h"
+
 #include <QLibraryInfo>
 #include <QMimeData>
 #include <QVersionNumber>
@@ -21,6 +23,11 @@ void HistoryBox::insertFromMimeData(const QMimeData* source) {
         return;
     }
     QPlainTextEdit::insertFromMimeData(source);
+}
+
+void HistoryBox::keyPressEvent(QKeyEvent* event) {
+    handleWithoutModifiedText(event,
+                              [this](QKeyEvent* key) { QPlainTextEdit::keyPressEvent(key); });
 }
 
 } // namespace moq

@@ -10,7 +10,8 @@ namespace moq {
 // Qt 6.4.0 to 6.4.2 read its first format unchecked (QTBUG-110070, mended in
 // 6.4.3 and 6.5.0): Ctrl+V, Shift+Insert or a middle click would crash the
 // program. On those versions such a paste inserts nothing here; on the others
-// Qt pastes as it does in any QPlainTextEdit.
+// Qt pastes as it does in any QPlainTextEdit. A key with Alt or Ctrl types
+// nothing.
 class HistoryBox : public QPlainTextEdit {
     Q_OBJECT
 
@@ -22,6 +23,7 @@ public:
 
 protected:
     void insertFromMimeData(const QMimeData* source) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 } // namespace moq

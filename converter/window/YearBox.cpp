@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "converter/window/YearBox.h"
 
+#include "widgets/ModifiedKeyText.h"
 #include "widgets/PaletteColours.h"
 
 #include <QFocusEvent>
@@ -31,6 +32,10 @@ void YearBox::focusInEvent(QFocusEvent* event) {
         return;
     }
     QLineEdit::focusInEvent(event);
+}
+
+void YearBox::keyPressEvent(QKeyEvent* event) {
+    handleWithoutModifiedText(event, [this](QKeyEvent* key) { QLineEdit::keyPressEvent(key); });
 }
 
 } // namespace moq

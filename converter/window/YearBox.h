@@ -9,7 +9,8 @@ namespace moq {
 // it already has the focus. Entered by Tab, an empty box has nothing to
 // select, and selecting it anyway would move its caret while the focus is
 // still on its way: a screen reader would take the caret for the focus and
-// say nothing. It takes the focus as from any other reason instead.
+// say nothing. It takes the focus as from any other reason instead. A key
+// with Alt or Ctrl types nothing.
 class YearBox : public QLineEdit {
     Q_OBJECT
 
@@ -24,6 +25,7 @@ signals:
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 } // namespace moq

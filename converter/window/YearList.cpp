@@ -23,6 +23,7 @@ YearList::YearList(const std::vector<YearListItem>& items, QWidget* parent) : QL
             entry->setData(Qt::AccessibleTextRole, QString::fromStdString(spoken));
         }
     }
+    setAccessibleDescription(QString::fromUtf8(kNothingChosenText));
 }
 
 int YearList::listIndex() const {
@@ -30,29 +31,74 @@ int YearList::listIndex() const {
     return rows.isEmpty() ? -1 : rows.first().row();
 }
 
+void YearList::focusInEvent(QFocusEvent* event) {
+    QListWidget::focusInEvent(event);
+    // The list takes the focus, not its item: a screen reader would say the
+    // list and never what is chosen in it. Qt tells of the list's focus once
+    // this event is done, so the item's is told after it.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            const QModelIndexList chosen = selectionModel()->selectedIndexes();
+            if (hasFocus() && !chosen.isEmpty()) {
+                tellFocusOn(chosen.first());
+            }
+        },
+        Qt::QueuedConnection);
+}
+
 void YearList::keyPressEvent(QKeyEvent* event) {
     // Getting the focus makes the first item current but chooses nothing;
-    // the first Up or Down chooses that item rather than passing it by.
-    const bool arrow = event->key() == Qt::Key_Down || event->key() == Qt::Key_Up;
-    if (arrow && event->modifiers() == Qt::NoModifier && listIndex() == -1 &&
-        currentIndex().isValid()) {
-        const QModelIndex current = currentIndex();
-        selectionModel()->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect);
-        // The current row stays, so no focus moves for a screen reader to
-        // follow; tell it the item has the focus, as a move would.
-        if (QAccessible::isActive()) {
-            QAccessibleInterface* list = QAccessible::queryAccessibleInterface(this);
-            QAccessibleTableInterface* table = list ? list->tableInterface() : nullptr;
-            if (QAccessibleInterface* item = table ? table->cellAt(current.row(), 0) : nullptr) {
-                QAccessibleEvent focus(this, QAccessible::Focus);
-                focus.setChild(list->indexOfChild(item));
-                QAccessible::updateAccessibility(&focus);
-            }
+    // the first Up or Down chooses that item rather than passing it by, and
+    // Home and End choose the first and last even where the current one is.
+    if (listIndex() == -1 && event->modifiers() == Qt::NoModifier && currentIndex().isValid()) {
+        switch (event->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+            choose(currentIndex());
+            handChoiceOn();
+            event->accept();
+            return;
+        case Qt::Key_Home:
+            choose(model()->index(0, 0));
+            handChoiceOn();
+            event->accept();
+            return;
+        case Qt::Key_End:
+            choose(model()->index(count() - 1, 0));
+            handChoiceOn();
+            event->accept();
+            return;
+        default:
+            break;
         }
-        event->accept();
-        return;
     }
     QListWidget::keyPressEvent(event);
+    handChoiceOn();
+}
+
+void YearList::choose(const QModelIndex& row) {
+    const bool moves = row != currentIndex();
+    selectionModel()->setCurrentIndex(row, QItemSelectionModel::ClearAndSelect);
+    scrollTo(row);
+    // A move of the current row is told as a focus by Qt; a choice where it
+    // stands is not.
+    if (!moves) {
+        tellFocusOn(row);
+    }
+}
+
+void YearList::tellFocusOn(const QModelIndex& row) {
+    if (!QAccessible::isActive()) {
+        return;
+    }
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(this);
+    QAccessibleTableInterface* table = list ? list->tableInterface() : nullptr;
+    if (QAccessibleInterface* item = table ? table->cellAt(row.row(), 0) : nullptr) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(list->indexOfChild(item));
+        QAccessible::updateAccessibility(&focus);
+    }
 }
 
 void YearList::mousePressEvent(QMouseEvent* event) {
@@ -61,6 +107,7 @@ void YearList::mousePressEvent(QMouseEvent* event) {
     const QModelIndex index = indexAt(event->position().toPoint());
     const bool onSelected = index.isValid() && selectionModel()->isSelected(index);
     QListWidget::mousePressEvent(event);
+    handChoiceOn();
     if (onSelected && selectionModel()->isSelected(index)) {
         emit listClick();
     }
@@ -68,7 +115,31 @@ void YearList::mousePressEvent(QMouseEvent* event) {
 
 void YearList::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
     QListWidget::selectionChanged(selected, deselected);
-    if (!selected.isEmpty()) {
+    // Qt tells a screen reader of every setting, also of the same text.
+    const QString description =
+        listIndex() == -1 ? QString::fromUtf8(kNothingChosenText) : QString();
+    if (accessibleDescription() != description) {
+        setAccessibleDescription(description);
+    }
+    if (selected.isEmpty()) {
+        return;
+    }
+    // Qt chooses before it tells that the current row moved: the choice is
+    // handled once it has, so a screen reader hears the item first and the
+    // boxes the choice rewrites after it. Whatever chose without a move
+    // hands it on when it is done, or the event loop does.
+    choicePending_ = true;
+    QMetaObject::invokeMethod(this, &YearList::handChoiceOn, Qt::QueuedConnection);
+}
+
+void YearList::currentChanged(const QModelIndex& current, const QModelIndex& previous) {
+    QListWidget::currentChanged(current, previous);
+    handChoiceOn();
+}
+
+void YearList::handChoiceOn() {
+    if (choicePending_) {
+        choicePending_ = false;
         emit listClick();
     }
 }

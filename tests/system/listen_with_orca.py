@@ -51,12 +51,12 @@ KEY_HANDLED = re.compile(r"^\^\^\^\^\^ PROCESS ATSPI_KEY_PRESSED_EVENT")
 # handling, one block of lines; and Orca 48's cache clearing every 2 s.
 CLOCK = re.compile(r"\d+時\d+分\d+秒")
 TICK = re.compile(r" - EVENT MANAGER: object:property-change:accessible-name for "
-                  r"\[label(?: \| |: ')\d+時\d+分\d+秒")
-TICK_ARRIVED = re.compile(r" - EVENT MANAGER: (?:Ignoring|Queued )")
+                  r"\[(?:label|status bar)(?: \| |: ')\d+時\d+分\d+秒")
+TICK_ARRIVED = re.compile(r" - EVENT MANAGER: (?:Ignoring|Queued |Queueing )")
 NAME_EVENT = re.compile(r"^vvvvv (?:START PRIORITY-\d+ |PROCESS )OBJECT EVENT "
                         r"(?i:object:property-change:accessible-name) ")
 EVENT_DONE = re.compile(r"^\^\^\^\^\^ (?:FINISHED PRIORITY-\d+ |PROCESS )OBJECT EVENT ")
-HOUSEKEEPING = re.compile(r" - GENERATOR: Clearing cache\.$")
+HOUSEKEEPING = re.compile(r" - GENERATOR: Clearing cache\.$| - SCRIPT MANAGER: Active script is: ")
 STAMP = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - ")
 HERE = os.path.dirname(os.path.abspath(__file__))
 TODAY = "@2026-12-20 10:00:00"  # a Sunday; the 23rd is a holiday
@@ -429,9 +429,11 @@ WALK = [
     Step("the version box closed", ["Return"], {
         43: ["MOQ-ザビロ- フレーム.", "年号→西暦 プッシュボタン."],
         48: ["MOQ-ザビロ- フレーム", "年号→西暦 button."]}),
+    # Back in the calendar, the month it shows is said once, after the focus.
     Step("ポムリ", ["alt", "Right", "Return"], {
-        43: ["ポムリ.", "MOQ-ポムリ- フレーム.", "1 プッシュボタン."],
-        48: ["ポムリ.", "MOQ-ポムリ- フレーム", "1 button."]}, never=["通知", JANUARY]),
+        43: ["ポムリ.", "MOQ-ポムリ- フレーム.", "1 プッシュボタン.", announced("2027年3月")[43]],
+        48: ["ポムリ.", "MOQ-ポムリ- フレーム", "1 button.", announced("2027年3月")[48]]},
+        never=[JANUARY]),
 ]
 
 

@@ -5,6 +5,7 @@
 #include "support/Events.h"
 #include "support/Rows.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QLineEdit>
@@ -140,25 +141,81 @@ TEST_P(ToolWindowRequests, AsksForWhatOnlyTheProgramDoes) {
 
 INSTANTIATE_TEST_SUITE_P(Commands, ToolWindowRequests, ::testing::ValuesIn(kRequests), rowName);
 
-// F10, the desktop's key for the menu bar, opens its first menu ファイル from
-// any control, as a click on it would; Escape goes back to the menu bar.
-TEST_F(ToolWindowFixture, F10OpensTheFirstMenu) {
-    window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    window->button->setFocus();
-    QMenuBar* bar = window->menuBar();
-    QMenu* filemenu = window->findChild<QMenu*>(QStringLiteral("filemenu"));
-    ASSERT_NE(filemenu, nullptr);
-    ASSERT_EQ(bar->activeAction(), nullptr);
+// F10, the desktop's key for the menu bar, gives it as a tap of Alt does:
+// the first menu highlighted in the bar, which has the focus, Right and Left
+// going from menu to menu, Return choosing a command, and the focus back
+// where it was after it or Escape, ready for the next time.
+struct MenuBarKeyCase {
+    const char* name;
+    void (*open)(QWidget& focused);
+};
 
-    QTest::keyClick(window->button, Qt::Key_F10);
-    EXPECT_EQ(bar->activeAction(), filemenu->menuAction());
-    EXPECT_TRUE(filemenu->isVisible());
+// clang-format off
+const MenuBarKeyCase kMenuBarKeys[] = {
+    {"F10",    [](QWidget& w) { QTest::keyClick(&w, Qt::Key_F10); }},
+    {"AltTap", [](QWidget& w) { QTest::keyPress(&w, Qt::Key_Alt, Qt::AltModifier);
+                                QTest::keyRelease(&w, Qt::Key_Alt, Qt::NoModifier); }},
+};
+// clang-format on
+
+class MenuBarKeys : public ToolWindowFixture, public ::testing::WithParamInterface<MenuBarKeyCase> {
+protected:
+    void SetUp() override {
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        window->button->setFocus();
+        ASSERT_EQ(window->menuBar()->activeAction(), nullptr);
+    }
+
+    // Opens the bar from the button; false, and the test failed, unless the
+    // bar took the focus with ファイル highlighted and no menu open.
+    bool openFromButton() {
+        QMenuBar* bar = window->menuBar();
+        GetParam().open(*window->button);
+        const QMenu* filemenu = window->findChild<QMenu*>(QStringLiteral("filemenu"));
+        const QAction* file = filemenu ? filemenu->menuAction() : nullptr;
+        EXPECT_NE(file, nullptr);
+        EXPECT_TRUE(bar->hasFocus());
+        EXPECT_EQ(bar->activeAction(), file);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        return !::testing::Test::HasFailure();
+    }
+};
+
+TEST_P(MenuBarKeys, RightAndLeftGoFromMenuToMenuAndReturnChoosesTheCommand) {
+    ASSERT_TRUE(openFromButton());
+    QMenuBar* bar = window->menuBar();
+    QTest::keyClick(bar, Qt::Key_Right);
+    EXPECT_EQ(bar->activeAction(), menuAction(*window, "switchmenu"));
+    QTest::keyClick(bar, Qt::Key_Right);
+    EXPECT_EQ(bar->activeAction(),
+              window->findChild<QMenu*>(QStringLiteral("helpmenu"))->menuAction());
+    QTest::keyClick(bar, Qt::Key_Left);
+    EXPECT_EQ(bar->activeAction(), menuAction(*window, "switchmenu"));
     EXPECT_EQ(window->switches, 0);
 
+    QTest::keyClick(bar, Qt::Key_Return);
+    EXPECT_EQ(window->switches, 1);
+    EXPECT_TRUE(window->button->hasFocus());
+    ASSERT_TRUE(openFromButton());
+}
+
+TEST_P(MenuBarKeys, DownOpensTheMenuAndEscapeGivesTheFocusBack) {
+    ASSERT_TRUE(openFromButton());
+    QMenuBar* bar = window->menuBar();
+    QTest::keyClick(bar, Qt::Key_Down);
+    QMenu* filemenu = window->findChild<QMenu*>(QStringLiteral("filemenu"));
+    ASSERT_NE(filemenu, nullptr);
+    EXPECT_TRUE(filemenu->isVisible());
     QTest::keyClick(filemenu, Qt::Key_Escape);
     EXPECT_FALSE(filemenu->isVisible());
+    QTest::keyClick(bar, Qt::Key_Escape);
+    EXPECT_TRUE(window->button->hasFocus());
+    EXPECT_EQ(bar->activeAction(), nullptr);
+    ASSERT_TRUE(openFromButton());
 }
+
+INSTANTIATE_TEST_SUITE_P(Keys, MenuBarKeys, ::testing::ValuesIn(kMenuBarKeys), rowName);
 
 // A text box that is composing when its window hides (where Qt would commit
 // the composition twice, it gives up the focus for the hide) is again the

@@ -52,16 +52,17 @@ struct ShownCase {
     CivilDate today;
     int button;
     const char* announcement;
+    const char* onReturn; // said on coming back to the calendar
 };
 
 // clang-format off
 const ShownCase kShown[] = {
-    // name                          today           button announcement
-    {"JanuaryAndItsTwoHolidays",     {2026, 12, 20}, 1,     "2027年1月 1日 元旦 11日 成人の日"},
-    {"TodaysMonthByMonthAlone",      {2026, 12, 20}, 12,    "2026年12月 23日 天皇誕生日"},
-    {"JuneHasNoHolidayToSay",        {2026, 12, 20}, 6,     "2027年6月"},
+    // name                          today           button announcement / on return
+    {"JanuaryAndItsTwoHolidays",     {2026, 12, 20}, 1,     "2027年1月 1日 元旦 11日 成人の日", "2027年1月"},
+    {"TodaysMonthByMonthAlone",      {2026, 12, 20}, 12,    "2026年12月 23日 天皇誕生日",       "2026年12月"},
+    {"JuneHasNoHolidayToSay",        {2026, 12, 20}, 6,     "2027年6月",                        "2027年6月"},
     {"MayKeepsItsIdeographicSpaces", {2000, 2, 19},  5,
-     "2000年5月 3日 憲法記念日\u30004日 国民の休日\u30005日 こどもの日"},
+     "2000年5月 3日 憲法記念日\u30004日 国民の休日\u30005日 こどもの日", "2000年5月"},
 };
 // clang-format on
 
@@ -72,6 +73,7 @@ TEST_P(MonthShownAnnouncement, SaysTheMonthAndItsHolidays) {
     MonthPage page;
     showButtonMonth(page, c.today, c.button);
     EXPECT_EQ(monthShownAnnouncement(page), c.announcement);
+    EXPECT_EQ(monthShownOnReturn(page), c.onReturn);
 }
 
 INSTANTIATE_TEST_SUITE_P(Buttons, MonthShownAnnouncement, ::testing::ValuesIn(kShown), rowName);

@@ -849,6 +849,30 @@ TEST_F(MonthButtonSpoken, APressByTheSpaceBarIsAnnouncedOnceWithTheFocusKept) {
     EXPECT_EQ(heard.said(), std::vector<QString>{QStringLiteral("2027年6月")});
 }
 
+// Enter and Return press a focused button, as Space does.
+class ButtonKey : public MonthButtonSpoken, public ::testing::WithParamInterface<Qt::Key> {};
+
+TEST_P(ButtonKey, PressesTheFocusedButton) {
+    startOn(2026, 12, 20);
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    form->monthButton(5)->setFocus(Qt::TabFocusReason);
+    NotificationsHeard heard(form->notification());
+    QTest::keyClick(form->monthButton(5), GetParam());
+    EXPECT_EQ(text("LabelDate1"), QStringLiteral("2027年5月"));
+    EXPECT_EQ(heard.said().size(), 1U);
+    EXPECT_EQ(QApplication::focusWidget(), form->monthButton(5));
+
+    QSignalSpy end(form, &ToolWindow::endRequested);
+    QPushButton* exit = child<QPushButton>(QStringLiteral("Command1"));
+    exit->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(exit, GetParam());
+    EXPECT_EQ(end.count(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ButtonKey,
+                         ::testing::Values(Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter));
+
 TEST_F(MonthButtonSpoken, TheAnnouncementPaintsNothing) {
     startOn(2026, 12, 20);
     tick(form->revealTimer());
@@ -865,6 +889,32 @@ TEST_F(MonthButtonSpoken, ShowingTheWindowAgainSaysNothingOld) {
     form->hide();
     form->show();
     EXPECT_TRUE(heard.said().empty());
+}
+
+// Coming back to the calendar, once it is active and its focus is back, it
+// says the month it shows, once, and not at its first showing.
+TEST_F(MonthButtonSpoken, ComingBackSaysTheMonthShownOnce) {
+    startOn(2026, 12, 20);
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    clickMonth(5);
+    NotificationsHeard heard(form->notification());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(heard.said().empty()) << "the first showing";
+    // Away to another window, as to the converter, and back.
+    form->hide();
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    other.hide();
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(heard.said(), std::vector<QString>{QStringLiteral("2027年5月")});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(heard.said().size(), 1U);
 }
 
 } // namespace

@@ -36,7 +36,7 @@ const AnnouncementCase kCases[] = {
     {"AnEmptiedEraBox",          {std::string(), false, std::string()},          {"年号", "昭和51年"}, "年号 空白"},
     {"AnEmptiedWesternBox",      {std::string(), false, std::string()},          {"西暦", "1976"}, "西暦 空白"},
     {"NothingWrittenToAnEmptyBox", {},                                           kEmptyWesternBox, "西暦 空白"},
-    {"NothingWrittenSaysWhatTheBoxHolds", {},                                    {"年号", "昭和51年"}, "年号 昭和51年"},
+    {"NothingWrittenSaysTheYearKeptAsAResult", {},                               {"年号", "昭和51年"}, "昭和51年"},
 };
 // clang-format on
 

@@ -16,9 +16,13 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QSignalSpy>
+#include <QTextDocument>
 
+#include <algorithm>
+#include <functional>
 #include <iterator>
 #include <string>
+#include <vector>
 
 namespace moq::test {
 namespace {
@@ -278,13 +282,16 @@ TEST_F(Form2Click, FocusAloneChoosesNothing) {
 }
 
 // Entered by Tab (or at start) with nothing chosen, a list's first arrow
-// key chooses its first item, which getting the focus made current.
+// key chooses its first item, which getting the focus made current; Home and
+// End choose the first and the last item. Until then a screen reader is told
+// that nothing is chosen.
 struct FirstArrowCase {
     const char* name;
     const char* list;
     Qt::Key key;
-    const char* box;   // the list's year box
-    const char* first; // the list's first item
+    const char* box;    // the list's year box
+    int row;            // chosen by the key
+    const char* chosen; // that item
 };
 
 class Form2FirstArrow : public Form2Click, public ::testing::WithParamInterface<FirstArrowCase> {};
@@ -297,20 +304,50 @@ TEST_P(Form2FirstArrow, ChoosesTheFirstItemThenMovesOn) {
     list->setFocus(Qt::TabFocusReason);
     ASSERT_EQ(QApplication::focusWidget(), list);
     ASSERT_EQ(selectedRow(list), -1);
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(list);
+    EXPECT_EQ(read->text(QAccessible::Description), QStringLiteral("未選択"));
     QTest::keyClick(list, row.key);
-    EXPECT_EQ(selectedRow(list), 0);
-    EXPECT_EQ(list->currentRow(), 0);
-    EXPECT_EQ(box->text(), QString::fromUtf8(row.first));
-    QTest::keyClick(list, Qt::Key_Down);
-    EXPECT_EQ(selectedRow(list), 1);
+    EXPECT_EQ(selectedRow(list), row.row);
+    EXPECT_EQ(list->currentRow(), row.row);
+    EXPECT_EQ(box->text(), QString::fromUtf8(row.chosen));
+    EXPECT_EQ(read->text(QAccessible::Description), QString());
+    QTest::keyClick(list, Qt::Key_Up);
+    EXPECT_EQ(selectedRow(list), std::max(row.row - 1, 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Lists, Form2FirstArrow,
-    ::testing::Values(FirstArrowCase{"WesternDown", "List1", Qt::Key_Down, "Text2", "2020"},
-                      FirstArrowCase{"WesternUp", "List1", Qt::Key_Up, "Text2", "2020"},
-                      FirstArrowCase{"EraDown", "List2", Qt::Key_Down, "Text3", "平成32年"}),
+    ::testing::Values(FirstArrowCase{"WesternDown", "List1", Qt::Key_Down, "Text2", 0, "2020"},
+                      FirstArrowCase{"WesternUp", "List1", Qt::Key_Up, "Text2", 0, "2020"},
+                      FirstArrowCase{"WesternHome", "List1", Qt::Key_Home, "Text2", 0, "2020"},
+                      FirstArrowCase{"WesternEnd", "List1", Qt::Key_End, "Text2", 94, "1926"},
+                      FirstArrowCase{"EraDown", "List2", Qt::Key_Down, "Text3", 0, "平成32年"},
+                      FirstArrowCase{"EraHome", "List2", Qt::Key_Home, "Text3", 0, "平成32年"},
+                      FirstArrowCase{"EraEnd", "List2", Qt::Key_End, "Text3", 95, "昭和元年"}),
     rowName);
+
+// A step in a list is handled once the current row has moved, which is
+// what a screen reader follows: the year box is written after it, once, and
+// a box that is empty already is not emptied again.
+TEST_F(Form2Click, AStepWritesItsBoxOnceTheRowHasMovedAndLeavesEmptyBoxesBe) {
+    clickListRow(*list1(), 3);
+    list1()->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(text1()->toPlainText().isEmpty());
+    std::vector<int> rowsWhenWritten;
+    QObject::connect(text2(), &QLineEdit::textChanged,
+                     [&] { rowsWhenWritten.push_back(list1()->currentRow()); });
+    int historyChanges = 0;
+    QObject::connect(text1()->document(), &QTextDocument::contentsChange,
+                     [&] { ++historyChanges; });
+    int eraChanges = 0;
+    QObject::connect(text3(), &QLineEdit::textChanged, [&] { ++eraChanges; });
+    QTest::keyClick(list1(), Qt::Key_Down);
+    QTest::keyClick(list1(), Qt::Key_End);
+    EXPECT_EQ(rowsWhenWritten, (std::vector<int>{4, 94}));
+    EXPECT_EQ(historyChanges, 0);
+    EXPECT_EQ(eraChanges, 0);
+    EXPECT_EQ(text2()->text(), QStringLiteral("1926"));
+}
 
 // The converter as it starts: List1 has the focus and nothing is chosen.
 TEST_F(Form2Click, FirstDownAtStartChooses2020) {
@@ -511,6 +548,86 @@ TEST_F(Form2Command, TypedYearIsNeverConverted) {
     typeInto(text3(), QStringLiteral("昭和50年"));
     QTest::mouseClick(command2(), Qt::LeftButton);
     EXPECT_EQ(text2()->text(), QStringLiteral("1989"));
+}
+
+// Enter and Return press a focused command button, as Space does.
+class CommandKey : public Form2Command, public ::testing::WithParamInterface<Qt::Key> {};
+
+TEST_P(CommandKey, PressesTheFocusedButton) {
+    clickListRow(*list1(), 44);
+    command1()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(command1(), GetParam());
+    EXPECT_EQ(text3()->text(), QStringLiteral("昭和51年"));
+    clickListRow(*list2(), 31);
+    command2()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(command2(), GetParam());
+    EXPECT_EQ(text2()->text(), QStringLiteral("1989"));
+    EXPECT_EQ(QApplication::focusWidget(), command2());
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, CommandKey,
+                         ::testing::Values(Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter));
+
+// A letter with Alt or Ctrl means nothing in the window and types nothing
+// into any box; the box's own commands with Ctrl still work, and the same
+// letter alone is typed.
+struct ModifiedKeyCase {
+    const char* name;
+    Qt::KeyboardModifiers modifiers;
+    std::vector<Qt::Key> keys; // none a command of a box
+};
+
+class ModifiedKeys : public Form2Command, public ::testing::WithParamInterface<ModifiedKeyCase> {
+protected:
+    // Every box with a text in it, that text, and the box's text read back.
+    void expectNothingTyped(QWidget* box, const std::function<QString()>& shown) {
+        const QString before = shown();
+        box->setFocus(Qt::TabFocusReason);
+        for (const Qt::Key key : GetParam().keys) {
+            QTest::keyClick(box, key, GetParam().modifiers);
+        }
+        EXPECT_EQ(shown(), before) << "in " << box->objectName().toStdString();
+    }
+};
+
+TEST_P(ModifiedKeys, TypeNothingIntoAnyBox) {
+    clickListRow(*list1(), 44);
+    setHistory(true);
+    QTest::mouseClick(command1(), Qt::LeftButton);
+    ASSERT_FALSE(text1()->toPlainText().isEmpty());
+    expectNothingTyped(text2(), [this] { return text2()->text(); });
+    expectNothingTyped(text3(), [this] { return text3()->text(); });
+    expectNothingTyped(text1(), [this] { return text1()->toPlainText(); });
+    text2()->clear();
+    expectNothingTyped(text2(), [this] { return text2()->text(); });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, ModifiedKeys,
+    ::testing::Values(
+        ModifiedKeyCase{
+            "Alt", Qt::AltModifier, {Qt::Key_F, Qt::Key_H, Qt::Key_X, Qt::Key_P, Qt::Key_7}},
+        ModifiedKeyCase{"Ctrl", Qt::ControlModifier, {Qt::Key_G, Qt::Key_Q, Qt::Key_7}},
+        ModifiedKeyCase{
+            "CtrlAlt", Qt::ControlModifier | Qt::AltModifier, {Qt::Key_F, Qt::Key_X, Qt::Key_7}},
+        ModifiedKeyCase{"ShiftAlt", Qt::ShiftModifier | Qt::AltModifier, {Qt::Key_F, Qt::Key_P}}),
+    rowName);
+
+TEST_F(Form2Command, BoxesKeepTheirCtrlCommandsAndTypeLettersAlone) {
+    clickListRow(*list1(), 44);
+    text2()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(text2(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(text2()->selectedText(), QStringLiteral("1976"));
+    QTest::keyClick(text2(), Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(text2()->text(), QString());
+    QTest::keyClick(text2(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(text2()->text(), QStringLiteral("1976"));
+    QTest::keyClick(text2(), Qt::Key_End);
+    QTest::keyClick(text2(), Qt::Key_F);
+    EXPECT_EQ(text2()->text(), QStringLiteral("1976f"));
+    text1()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(text1(), Qt::Key_F);
+    EXPECT_TRUE(text1()->toPlainText().contains(QLatin1Char('f')));
 }
 
 TEST_F(Form2Command, NoticeLeavesAnEarlierResultInRed) {
