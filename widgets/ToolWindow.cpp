@@ -12,7 +12,10 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <QPainter>
 #include <QShortcut>
+
+#include <algorithm>
 
 namespace moq {
 
@@ -116,6 +119,39 @@ void ToolWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QMainWindow::keyPressEvent(event);
+}
+
+} // namespace moq
+
+namespace moq {
+
+QRect ToolWindow::designedRect() const {
+    const int menuHeight = menuBar()->sizeHint().height();
+    const QSize designed(client_->width(), client_->height() + menuHeight);
+    return QRect(QPoint(std::max(0, (width() - designed.width()) / 2),
+                        std::max(0, (height() - designed.height()) / 2)),
+                 designed);
+}
+
+void ToolWindow::resizeEvent(QResizeEvent* event) {
+    // The layout has just spread the menu bar over the whole width and put
+    // the client area in the corner: on a window larger than designed they
+    // go to the middle, at their size.
+    QMainWindow::resizeEvent(event);
+    const QRect designed = designedRect();
+    if (designed.topLeft().isNull()) {
+        return;
+    }
+    menuBar()->setGeometry(designed.x(), designed.y(), designed.width(),
+                           designed.height() - client_->height());
+    client_->move(designed.x(), designed.bottom() + 1 - client_->height());
+}
+
+void ToolWindow::paintEvent(QPaintEvent* event) {
+    QMainWindow::paintEvent(event);
+    if (!designedRect().topLeft().isNull()) {
+        QPainter(this).fillRect(rect(), Qt::black);
+    }
 }
 
 } // namespace moq
