@@ -35,8 +35,8 @@ private:
     Placement placement_ = Placement::NotShown;
     bool firstShow_ = true;
     bool opening_ = false; // the first show, until the frame is known
-    QPoint place_;     // where the client area's corner stands, without the frame
-    int putBacks_ = 0; // moves back to place_ in this show, once framed
+    QPoint place_;         // where the client area's corner stands, without the frame
+    int putBacks_ = 0;     // moves back to place_ in this show, once framed
 };
 
 } // namespace moq
