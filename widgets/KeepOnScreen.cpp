@@ -41,6 +41,8 @@ bool KeepOnScreen::eventFilter(QObject* watched, QEvent* event) {
                 (watched == window_.windowHandle() && event->type() == QEvent::Expose))) {
         // On X the window manager adds the frame when it maps the window,
         // and while it does the window may report passing positions.
+        exposed_ =
+            exposed_ || (event->type() == QEvent::Expose && window_.windowHandle()->isExposed());
         settle();
     }
     return QObject::eventFilter(watched, event);
@@ -58,6 +60,7 @@ void KeepOnScreen::shown() {
     }
     placement_ = Placement::AwaitingFrame;
     putBacks_ = 0;
+    exposed_ = false;
     window_.windowHandle()->installEventFilter(this);
     settle();
 }
@@ -78,7 +81,9 @@ void KeepOnScreen::settle() {
             window_.setGeometry(QRect(place_, window_.size()));
         }
     }
-    if (!framed) {
+    // The frame a window had before it was hidden tells nothing of where
+    // the window manager puts it now: judged once it is on the screen.
+    if (!framed || !exposed_) {
         return;
     }
     opening_ = false;

@@ -35,6 +35,7 @@ private:
     Placement placement_ = Placement::NotShown;
     bool firstShow_ = true;
     bool opening_ = false; // the first show, until the frame is known
+    bool exposed_ = false; // on the screen in this show
     QPoint place_;         // where the client area's corner stands, without the frame
     int putBacks_ = 0;     // moves back to place_ in this show, once framed
 };

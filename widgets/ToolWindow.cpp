@@ -40,9 +40,11 @@ ToolWindow::ToolWindow(const Design& design, std::function<void()> switchMenuCli
     setPaletteColour(*client_, QPalette::Window, design.background);
     setCentralWidget(client_);
 
-    // Fixed single border: exactly the menu bar over the client area.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // Fixed single border: exactly the menu bar over the client area. Fixed
+    // by hand, not by the layout, which would take the margins above in.
     const int menuHeight = menuBar()->sizeHint().height();
+    designed_ = QSize(client.width(), client.height() + menuHeight);
+    setFixedSize(designed_);
     setGeometry(client.x(), client.y() - menuHeight, client.width(), client.height() + menuHeight);
     // At the designed place unless some of the window, frame included,
     // would lie off the screen.
@@ -125,31 +127,22 @@ void ToolWindow::keyPressEvent(QKeyEvent* event) {
 
 namespace moq {
 
-QRect ToolWindow::designedRect() const {
-    const int menuHeight = menuBar()->sizeHint().height();
-    const QSize designed(client_->width(), client_->height() + menuHeight);
-    return QRect(QPoint(std::max(0, (width() - designed.width()) / 2),
-                        std::max(0, (height() - designed.height()) / 2)),
-                 designed);
-}
-
 void ToolWindow::resizeEvent(QResizeEvent* event) {
-    // The layout has just spread the menu bar over the whole width and put
-    // the client area in the corner: on a window larger than designed they
-    // go to the middle, at their size.
+    // Made larger than designed, the window keeps its menu bar and client
+    // area at their size in the middle; margins, so the layout itself puts
+    // them there and nothing moves them back.
     QMainWindow::resizeEvent(event);
-    const QRect designed = designedRect();
-    if (designed.topLeft().isNull()) {
-        return;
+    const QSize extra = (size() - designed_).expandedTo(QSize(0, 0));
+    const QMargins margins(extra.width() / 2, extra.height() / 2, extra.width() - extra.width() / 2,
+                           extra.height() - extra.height() / 2);
+    if (contentsMargins() != margins) {
+        setContentsMargins(margins);
     }
-    menuBar()->setGeometry(designed.x(), designed.y(), designed.width(),
-                           designed.height() - client_->height());
-    client_->move(designed.x(), designed.bottom() + 1 - client_->height());
 }
 
 void ToolWindow::paintEvent(QPaintEvent* event) {
     QMainWindow::paintEvent(event);
-    if (!designedRect().topLeft().isNull()) {
+    if (!contentsMargins().isNull()) {
         QPainter(this).fillRect(rect(), Qt::black);
     }
 }

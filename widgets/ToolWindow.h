@@ -52,9 +52,9 @@ private:
     void endmenu_Click();
     void indexmenu_Click();
     void vermenu_Click();
-    QRect designedRect() const; // menu bar and client area, centred in the window
 
     QWidget* client_;       // the fixed-size client area below the menu bar
+    QSize designed_;        // the menu bar over the client area
     QString versionName_;   // the first word of this window's version box
     bool unloaded_ = false; // the unload step has run
 };
