@@ -44,6 +44,18 @@ bool KeepOnScreen::eventFilter(QObject* watched, QEvent* event) {
         exposed_ =
             exposed_ || (event->type() == QEvent::Expose && window_.windowHandle()->isExposed());
         settle();
+    } else if (placement_ == Placement::Placed && watched == &window_ &&
+               event->type() == QEvent::Move && putBacks_ < kMaxPutBacks) {
+        // A window manager's late move of its own: the frame put where the
+        // client was asked for (or the client where the frame was), by the
+        // frame's size exactly. A drag lands anywhere else.
+        const QMargins margins = window_.windowHandle()->frameMargins();
+        const QPoint offset = window_.geometry().topLeft() - place_;
+        const QPoint frame(margins.left(), margins.top());
+        if (!frame.isNull() && (offset == frame || offset == -frame)) {
+            ++putBacks_;
+            window_.setGeometry(QRect(place_, window_.size()));
+        }
     }
     return QObject::eventFilter(watched, event);
 }

@@ -394,10 +394,13 @@ def try_desktop(desktop, moq):
         # A drag of the title bar, then two switches.
         if not desktop.wayland:
             (x, y, w, h), _ = places[title]
-            subprocess.run(["xdotool", "mousemove", str(x + w // 2), str(y - 8), "mousedown", "1",
-                            "mousemove", str(x + w // 2 + 30), str(y + 10),
-                            "mousemove", str(x + w // 2 + 60), str(y + 32), "mouseup", "1"],
-                           env=session.env, check=True)
+            # In steps, as a hand moves: some window managers wait for the
+            # pointer to travel before a press becomes a drag.
+            for step in (["mousemove", str(x + w // 2), str(y - 8)], ["mousedown", "1"],
+                         ["mousemove", str(x + w // 2 + 20), str(y + 5)],
+                         ["mousemove", str(x + w // 2 + 60), str(y + 32)], ["mouseup", "1"]):
+                subprocess.run(["xdotool", *step], env=session.env, check=True)
+                time.sleep(0.2)
             dragged = watch.stands(title)
             check(dragged != places[title], f"{name}: the drag did not move {title}")
             for _ in range(2):
