@@ -10,6 +10,7 @@ not installed is skipped and named.
 Usage (in a session bus of its own, for AT-SPI):
     dbus-run-session -- on_desktops.py PATH/TO/moq [DESKTOP...]
 """
+import json
 import os
 import pathlib
 import re
@@ -154,15 +155,25 @@ class Session:
                        env=dict(env, WLR_BACKENDS="x11", WLR_RENDERER="pixman",
                                 WLR_LIBINPUT_NO_DEVICES="1"))
         elif d == "kwin_wayland":
-            self.spawn(["kwin_wayland", "--x11-display", self.display, "--socket",
+            # A copy without the file capability it is installed with, which
+            # a container may refuse to grant at exec.
+            kwin = self.folder / "kwin_wayland"
+            shutil.copy(shutil.which("kwin_wayland"), kwin)
+            self.spawn([str(kwin), "--x11-display", self.display, "--socket",
                         "wayland-moq", "--no-lockscreen", "--no-global-shortcuts",
                         "--width", "1024", "--height", "768"])
         elif d == "cage":
             # cage starts the program itself, and ends with it.
+            # It refuses root, as sway does.
+            os.chown(self.runtime, UNPRIVILEGED, UNPRIVILEGED)
+            os.chown(self.folder, UNPRIVILEGED, UNPRIVILEGED)
+            command = ["cage", "--", self.moq]
+            if os.geteuid() == 0:
+                command = ["setpriv", f"--reuid={UNPRIVILEGED}", f"--regid={UNPRIVILEGED}",
+                           "--clear-groups", "--", *command]
             with open(self.log, "wb") as err:
                 cage = subprocess.Popen(
-                    ["cage", "--", self.moq],
-                    env=dict(moq_env, WLR_BACKENDS="x11", WLR_RENDERER="pixman"),
+                    command, env=dict(moq_env, WLR_BACKENDS="x11", WLR_RENDERER="pixman"),
                     stdout=subprocess.DEVNULL, stderr=err)
             self.processes.append(cage)
             children = pathlib.Path(f"/proc/{cage.pid}/task/{cage.pid}/children")
@@ -337,11 +348,25 @@ def switch(program, window, title):
     return other, shown
 
 
+def floating_names(node):
+    """The names of the windows that sway floats, anywhere in its tree."""
+    names = [n.get("name") for n in node.get("floating_nodes", [])]
+    for child in node.get("nodes", []) + node.get("floating_nodes", []):
+        names += floating_names(child)
+    return names
+
+
 def check_client(session, name, title, stood):
     """The client area at its designed size, not stretched and not in a
     corner of a larger window."""
     width, height = WINDOWS[title]["client"]
     if session.desktop.wayland:
+        left, right, bottom = stood
+        check(right - left + 1 == width,
+              f"{name}: {title}'s client area shows {right - left + 1} wide, not {width}")
+        if session.desktop.name == "sway":
+            tree = json.loads(session.run(["swaymsg", "-t", "get_tree"]).stdout)
+            check(title in floating_names(tree), f"{name}: {title} is not floating")
         return
     (x, y, w, h), box = stood
     left, right, bottom = box
@@ -368,6 +393,14 @@ def try_desktop(desktop, moq):
         program = session.start()
         watch = Watch(session)
         title = CALENDAR
+        if name == "cage":
+            # Its program runs as its user, off this session's bus: read
+            # from the screen alone, and ended with the compositor.
+            check_client(session, name, title, watch.stands(title))
+            share = idle_share(program.pid)
+            check(share < BUSY, f"{name}: {share:.0%} of a core while idle")
+            print(f"{name}: {share:.1%} of a core", flush=True)
+            return
         window = accessible_window(program.pid, title)
         wait_for(f"{title} shown", lambda: window.getState().contains(pyatspi.STATE_SHOWING))
         places = {title: watch.stands(title)}
