@@ -7,8 +7,8 @@ maximise, fullscreen and tiling leave the designed client area, no error and
 no busy loop; and that it ends cleanly by its "終了" button. A desktop that is
 not installed is skipped and named.
 
-Usage (in a session bus of its own, for AT-SPI):
-    dbus-run-session -- on_desktops.py PATH/TO/moq [DESKTOP...]
+Each desktop runs in a session bus of its own, for AT-SPI. Usage:
+    on_desktops.py PATH/TO/moq [DESKTOP...]
 """
 import json
 import os
@@ -36,6 +36,8 @@ SCREEN = (1280, 1024)
 # A fifth of a core over a few idle seconds: the idle program ticks once a
 # second; a loop against the window manager takes a whole core.
 BUSY = 0.2
+# Desktops tried at once, each on its own display and bus.
+AT_ONCE = 3
 # One user of the test's own for what refuses to run as root.
 UNPRIVILEGED = 64113
 
@@ -94,15 +96,25 @@ class Session:
         self.program = None
         self.runtime = self.folder / "runtime"
         self.runtime.mkdir(mode=0o700)
-        read, write = os.pipe()
-        xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write), "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24",
-             "-noreset", "-nolisten", "tcp"], pass_fds=(write,),
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write)
-        self.processes.append(xvfb)
-        with os.fdopen(read) as f:
-            self.display = ":" + f.readline().strip()
+        # Xvfb picks a free display; one that another server took just then
+        # makes it exit with nothing said, and it is started again.
+        self.display = None
+        for _ in range(5):
+            read, write = os.pipe()
+            xvfb = subprocess.Popen(
+                ["Xvfb", "-displayfd", str(write), "-screen", "0",
+                 f"{SCREEN[0]}x{SCREEN[1]}x24", "-noreset", "-nolisten", "tcp"],
+                pass_fds=(write,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            os.close(write)
+            with os.fdopen(read) as f:
+                number = f.readline().strip()
+            if number:
+                self.processes.append(xvfb)
+                self.display = ":" + number
+                break
+            xvfb.wait()
+        if not self.display:
+            raise SystemExit("Xvfb found no display to start on")
         self.env = {k: v for k, v in os.environ.items()
                     if k not in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XAUTHORITY")}
         self.env.update(DISPLAY=self.display, XDG_RUNTIME_DIR=str(self.runtime),
@@ -115,7 +127,10 @@ class Session:
                        "--clear-groups", "--", *command]
         log = open(self.folder / f"{pathlib.Path(command[0]).name}-{len(self.processes)}.log",
                    "wb")
-        process = subprocess.Popen(command, env=env or self.env, stdout=log, stderr=log)
+        # A desktop of GTK would start the accessibility bus while this
+        # script does; it needs none.
+        env = dict(env or self.env, NO_AT_BRIDGE="1")
+        process = subprocess.Popen(command, env=env, stdout=log, stderr=log)
         self.processes.append(process)
         return process
 
@@ -482,18 +497,50 @@ def try_desktop(desktop, moq):
 
 
 def main():
-    moq, wanted = sys.argv[1], sys.argv[2:]
+    """Each desktop in a session bus of its own, a few at a time; with
+    --row NAME, that desktop alone, here."""
+    moq, rest = sys.argv[1], sys.argv[2:]
+    if rest[:1] == ["--row"]:
+        try_desktop(next(d for d in DESKTOPS if d.name == rest[1]), moq)
+        print(f"{len(failures)} failures", flush=True)
+        return 1 if failures else 0
+    waiting, running, results = [], [], {}
     for desktop in DESKTOPS:
-        if wanted and desktop.name not in wanted:
+        if rest and desktop.name not in rest:
             continue
         if not shutil.which(desktop.program):
             print(f"{desktop.name}: skipped, {desktop.program} is not installed", flush=True)
+            results[desktop.name] = "skipped"
             continue
-        before = len(failures)
-        try_desktop(desktop, moq)
-        print(f"{desktop.name}: {'passed' if len(failures) == before else 'FAILED'}", flush=True)
-    print(f"{len(failures)} failures")
-    return 1 if failures else 0
+        waiting.append(desktop.name)
+    while waiting or running:
+        while waiting and len(running) < AT_ONCE:
+            name = waiting.pop(0)
+            log = tempfile.TemporaryFile()
+            # A runtime folder of its own: the accessibility bus's socket is
+            # put there, or in one shared by every row.
+            runtime = tempfile.mkdtemp(prefix="moq-bus-")
+            row = subprocess.Popen(["dbus-run-session", "--", sys.executable, __file__, moq,
+                                    "--row", name], stdout=log, stderr=subprocess.STDOUT,
+                                   env=dict(os.environ, XDG_RUNTIME_DIR=runtime))
+            running.append((name, row, log, runtime))
+        for name, row, log, runtime in list(running):
+            if row.poll() is None:
+                continue
+            running.remove((name, row, log, runtime))
+            shutil.rmtree(runtime, ignore_errors=True)
+            log.seek(0)
+            lines = log.read().decode("utf-8", "replace").splitlines()
+            # The bus's own chatter is left out.
+            print("\n".join(line for line in lines if not line.startswith("dbus-daemon[")))
+            results[name] = "passed" if row.returncode == 0 else "FAILED"
+            print(f"{name}: {results[name]}", flush=True)
+        time.sleep(0.2)
+    print("desktops: " + ", ".join(f"{name} {result}" for name, result in results.items()))
+    failed = sum(result == "FAILED" for result in results.values())
+    print(f"{sum(r == 'passed' for r in results.values())} passed, {failed} failed, "
+          f"{sum(r == 'skipped' for r in results.values())} skipped")
+    return 1 if failed else 0
 
 
 if __name__ == "__main__":
