@@ -483,9 +483,13 @@ def try_desktop(desktop, moq):
             except subprocess.TimeoutExpired:
                 status = f"still running {LIMIT:.0f} s after 終了"
             check(status == 0, f"{name}: ended with {status}, not 0")
-        errors = [line for line in session.log.read_text(errors="replace").splitlines()
+        said = session.log.read_text(errors="replace")
+        errors = [line for line in said.splitlines()
                   if re.search(r"error|fatal|critical", line, re.IGNORECASE)]
-        check(not errors, f"{name}: the program said:\n" + "\n".join(errors[:10]))
+        # A sanitizer's report is shown whole.
+        report = said[said.find("==ERROR") - 12:] if "==ERROR" in said else ""
+        check(not errors, f"{name}: the program said:\n" + "\n".join(errors[:10]) +
+              ("\n" + report[:6000] if report else ""))
     except SystemExit as timeout:
         check(False, f"{name}: {timeout}")
         print(session.log.read_text(errors="replace")[-3000:] if session.log.exists() else "")
