@@ -289,9 +289,16 @@ def colour_box(display, colour):
     return (min(xs), min(ys), max(xs), max(ys)) if xs else None
 
 
-def x11_geometry(display, title):
-    """The client's corner and size on the X display, or None."""
-    info = subprocess.run(["xwininfo", "-display", display, "-name", title],
+def x11_geometry(display, pid, title):
+    """The client's corner and size on the X display, or None. The window
+    is the program's own: a frame may carry the same title."""
+    found = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(pid),
+                            "--name", f"^{re.escape(title)}$"],
+                           env=dict(os.environ, DISPLAY=display), capture_output=True,
+                           text=True).stdout.split()
+    if len(found) != 1:
+        return None
+    info = subprocess.run(["xwininfo", "-display", display, "-id", found[0]],
                           capture_output=True, text=True).stdout
     if "Map State: IsViewable" not in info:
         return None
@@ -344,7 +351,7 @@ class Watch:
             if self.session.desktop.wayland:
                 now = box
             else:
-                geometry = x11_geometry(self.display, title)
+                geometry = x11_geometry(self.display, self.session.program.pid, title)
                 now = geometry and box and (geometry, box)
             stable = now is not None and now == seen[0]
             seen[0] = now
