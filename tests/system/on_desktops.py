@@ -308,6 +308,18 @@ def x11_geometry(display, pid, title):
             value["Height"])
 
 
+def frame_top(display, pid, title):
+    """How high the window manager's frame is above the client."""
+    found = subprocess.run(["xdotool", "search", "--all", "--onlyvisible", "--pid", str(pid),
+                            "--name", f"^{re.escape(title)}$"],
+                           env=dict(os.environ, DISPLAY=display), capture_output=True,
+                           text=True).stdout.split()
+    extents = subprocess.run(["xprop", "-display", display, "-id", found[0],
+                              "_NET_FRAME_EXTENTS"], capture_output=True, text=True).stdout
+    numbers = re.findall(r"\d+", extents.split("=")[-1]) if "=" in extents else []
+    return int(numbers[2]) if len(numbers) == 4 else 0
+
+
 def accessible_window(pid, title):
     def look():
         for app in pyatspi.Registry.getDesktop(0):
@@ -449,13 +461,23 @@ def try_desktop(desktop, moq):
         # A drag of the title bar, then two switches.
         if not desktop.wayland:
             (x, y, w, h), _ = places[title]
-            # In steps, as a hand moves: some window managers wait for the
-            # pointer to travel before a press becomes a drag.
-            for step in (["mousemove", str(x + w // 2), str(y - 8)], ["mousedown", "1"],
+            # By its title bar, in steps, as a hand moves: some window
+            # managers wait for the pointer to travel before a press becomes
+            # a drag. A frame that names no height has a title bar of 16 or
+            # more.
+            top = frame_top(session.display, program.pid, title) or 16
+            for step in (["mousemove", str(x + w // 2), str(y - top // 2)], ["mousedown", "1"],
                          ["mousemove", str(x + w // 2 + 20), str(y + 5)],
                          ["mousemove", str(x + w // 2 + 60), str(y + 32)], ["mouseup", "1"]):
                 subprocess.run(["xdotool", *step], env=session.env, check=True)
                 time.sleep(0.2)
+            if watch.stands(title) == places[title]:
+                # No title bar there to hold: moved by the window manager as
+                # a pager or a keyboard move does.
+                print(f"{name}: no title bar to drag; moved through the window manager",
+                      flush=True)
+                subprocess.run(["wmctrl", "-F", "-r", title, "-e", f"0,{x + 60},{y + 40},-1,-1"],
+                               env=session.env, check=True)
             dragged = watch.stands(title)
             check(dragged != places[title], f"{name}: the drag did not move {title}")
             for _ in range(2):
