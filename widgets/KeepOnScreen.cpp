@@ -94,11 +94,11 @@ void KeepOnScreen::settle() {
         }
     }
     // The frame a window had before it was hidden tells nothing of where
-    // the window manager puts it now: judged once it is on the screen.
-    if (!framed || !exposed_) {
+    // the window manager puts it now: judged once it is on the screen, when
+    // the frame is known (none, from a window manager that draws none).
+    if (!exposed_) {
         return;
     }
-    opening_ = false;
     if (window_.geometry().topLeft() != place_ && putBacks_ < kMaxPutBacks &&
         !(window_.windowState() & kNotAtItsPlace)) {
         ++putBacks_;
@@ -106,6 +106,7 @@ void KeepOnScreen::settle() {
     }
     if (window_.geometry().topLeft() == place_ || putBacks_ >= kMaxPutBacks) {
         placement_ = Placement::Placed;
+        opening_ = false;
         window_.windowHandle()->removeEventFilter(this);
     }
 }

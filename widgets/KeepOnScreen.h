@@ -34,7 +34,7 @@ private:
     QWidget& window_;
     Placement placement_ = Placement::NotShown;
     bool firstShow_ = true;
-    bool opening_ = false; // the first show, until the frame is known
+    bool opening_ = false; // the first show, until placed
     bool exposed_ = false; // on the screen in this show
     QPoint place_;         // where the client area's corner stands, without the frame
     int putBacks_ = 0;     // moves back to place_ in this show, once framed
