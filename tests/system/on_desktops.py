@@ -182,7 +182,10 @@ class Session:
             # It refuses root, as sway does.
             os.chown(self.runtime, UNPRIVILEGED, UNPRIVILEGED)
             os.chown(self.folder, UNPRIVILEGED, UNPRIVILEGED)
-            command = ["cage", "--", self.moq]
+            # A copy the user may run, wherever the build lies.
+            moq = self.folder / "moq"
+            shutil.copy(self.moq, moq)
+            command = ["cage", "--", str(moq)]
             if os.geteuid() == 0:
                 command = ["setpriv", f"--reuid={UNPRIVILEGED}", f"--regid={UNPRIVILEGED}",
                            "--clear-groups", "--", *command]
