@@ -278,10 +278,11 @@ def screenshot(display):
 
 
 def colour_box(display, colour):
-    """Left, top, right and bottom of what shows `colour` on the screen, or
-    None. Right and bottom are the client area's."""
+    """Left, top, right and bottom of what shows `colour` on the screen in
+    runs of some length, or None. Right and bottom are the client area's."""
     width, height, pixels = screenshot(display)
-    pattern = re.compile(re.escape(colour) + b"+")
+    # Runs of 20 pixels or more: an icon in a title bar has the colour too.
+    pattern = re.compile(b"(?:" + re.escape(colour) + b"){20,}")
     xs, ys = [], []
     for y in range(height):
         row = pixels[y * width * 3:(y + 1) * width * 3]
