@@ -2,17 +2,19 @@
 # SPDX-License-Identifier: MIT
 """Start-up and idle cost of MOQ's calendar window against a floor program.
 
-Builds MOQ (Release), the floor program (bench/floor) and the probe
-(bench/probe), starts a private Xvfb with openbox, and runs the floor and MOQ
-in turn, alternating which goes first. A start run: the probe starts the
-program, waits for its window to be mapped and painted and lets it settle
-(past the calendar's one-second reveal). A full run then also watches it
-idle. Prints the medians, the ratios MOQ / floor and the targets.
+Builds MOQ (Release), the floor program (bench/floor: a minimal Qt window),
+the look-alike (bench/look) and the probe (bench/probe), starts a private
+Xvfb with openbox, and runs the floor and MOQ in turn, alternating which goes
+first. A start run: the probe starts the program, waits for its window to be
+mapped and painted and lets it settle (past the calendar's one-second
+reveal). A full run then also watches it idle. Prints the medians, the
+ratios MOQ / floor and the targets.
 
     bench/run.py                               # 20 start runs, 5 full runs of 60 s
     bench/run.py --starts 4 --runs 2 --idle 5  # a quick check
     bench/run.py --callgrind                   # also count instructions
     bench/run.py --accessibility-bus           # in a session whose AT-SPI bus is up
+    bench/run.py --look                        # the look-alike too, as a second line
 """
 
 import argparse
@@ -74,7 +76,7 @@ def build(source, build_dir):
          # Measured, not gated: a compiler's new warning must not stop it.
          "-DMOQ_WARNINGS_AS_ERRORS=OFF"],
         ["cmake", "--build", build_dir, "-j", str(os.cpu_count() or 2), "--target",
-         "moq", "moq-floor", "moq-probe"],
+         "moq", "moq-floor", "moq-look", "moq-probe"],
     ]
     with open(log_path, "w") as out:
         for step in steps:
@@ -247,6 +249,16 @@ def report(results, info, args, instructions):
             f"{label:44} {fmt(f_med, unit):>14} {fmt(m_med, unit):>14} {ratio:6.2f} "
             f"{min(paired):6.2f} {max(paired):6.2f} {'<= ' + format(target, '.2f'):>7}  "
             f"{verdict}")
+    if "look" in results:
+        lines.append("")
+        lines.append(f"{'the look-alike (bench/look)':44} {'look median':>14} {'look / floor':>14} "
+                     f"{'MOQ / look':>12}")
+        for name, label, unit, runs, read, target in METRICS:
+            f_med = statistics.median([read(r) for r in samples(results, "floor", runs)])
+            l_med = statistics.median([read(r) for r in samples(results, "look", runs)])
+            m_med = statistics.median([read(r) for r in samples(results, "moq", runs)])
+            lines.append(f"{label:44} {fmt(l_med, unit):>14} {l_med / f_med:14.2f} "
+                         f"{m_med / l_med:12.2f}")
     lines.append("")
     for name, label, unit, runs, read in DETAILS:
         f_med = statistics.median([read(r) for r in samples(results, "floor", runs)])
@@ -257,8 +269,12 @@ def report(results, info, args, instructions):
         if instructions:
             f_value = instructions["floor"][name]
             m_value = instructions["moq"][name]
-            lines.append(f"{label + ' (callgrind)':44} {fmt(f_value, ''):>14} "
-                         f"{fmt(m_value, ''):>14} {m_value / f_value:6.2f}")
+            text = (f"{label + ' (callgrind)':44} {fmt(f_value, ''):>14} "
+                    f"{fmt(m_value, ''):>14} {m_value / f_value:6.2f}")
+            if "look" in instructions:
+                l_value = instructions["look"][name]
+                text += f"   look-alike {fmt(l_value, '')} ({l_value / f_value:.2f})"
+            lines.append(text)
     for which, name in (("moq", "MOQ"), ("floor", "floor")):
         rects = results[which]["full"][-1].get("idle_rects", [])
         lines.append(f"{name}'s idle repaints in the last run (x,y wxh: times): " +
@@ -318,6 +334,9 @@ def main():
     parser.add_argument("--callgrind", action="store_true",
                         help="also count instructions under valgrind (slow, exact)")
     parser.add_argument("--json", help="also write every probe result to this file")
+    parser.add_argument("--look", action="store_true",
+                        help="also run the look-alike (bench/look), the floor with MOQ's look, "
+                             "and report it as a second line")
     parser.add_argument("--accessibility-bus", action="store_true",
                         help="run both programs in a session bus of their own whose "
                              "accessibility (AT-SPI) bus is up")
@@ -337,6 +356,8 @@ def main():
     probe = os.path.join(build_dir, "moq-probe")
     programs = {"floor": os.path.join(build_dir, "moq-floor"),
                 "moq": args.moq or os.path.join(build_dir, "moq")}
+    if args.look:
+        programs["look"] = os.path.join(build_dir, "moq-look")
     both = dict(item.split("=", 1) for item in args.env)
     moq_only = dict(item.split("=", 1) for item in args.moq_env)
 
@@ -351,13 +372,16 @@ def main():
             both = {**both, "DBUS_SESSION_BUS_ADDRESS": bus.address}
         os.chmod(runtime, 0o700)
         envs = {"floor": program_env(display.name, runtime, both),
-                "moq": program_env(display.name, runtime, {**both, **moq_only})}
-        for which in ("floor", "moq"):
+                "moq": program_env(display.name, runtime, {**both, **moq_only}),
+                "look": program_env(display.name, runtime, both)}
+        for which in programs:
             for _ in range(args.warmup):
                 probe_once(probe, programs[which], envs[which], 0, 0.5)
         plan = [("start", 0.0, 1.5)] * args.starts + [("full", args.idle, args.settle)] * args.runs
         for run, (kind, idle, settle) in enumerate(plan):
             order = ("floor", "moq") if run % 2 == 0 else ("moq", "floor")
+            if args.look:
+                order = (order[0], "look", order[1])
             for which in order:
                 data = probe_once(probe, programs[which], envs[which], idle, settle)
                 results[which][kind].append(data)
@@ -368,7 +392,7 @@ def main():
                              f"{data['idle_cpu_ms']:.1f} ms")
                 log(text)
         if args.callgrind:
-            for which in ("floor", "moq"):
+            for which in programs:
                 log(f"counting the instructions of {which} under callgrind")
                 instructions[which] = count_instructions(programs[which], envs[which])
     text, misses = report(results, info, args, instructions)

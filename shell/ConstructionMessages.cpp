@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "shell/ConstructionMessages.h"
 
+#include "shell/PlatformChoice.h"
 #include "shell/StartFailureLine.h"
+
+#include <QStringList>
 
 #include <unistd.h>
 
@@ -51,7 +54,29 @@ ConstructionMessages::~ConstructionMessages() {
     release();
 }
 
-void ConstructionMessages::release() {
+bool ConstructionMessages::ofFailedTry(const Held& message, const QString& started) const {
+    if (started.isEmpty()) {
+        return false;
+    }
+    const std::string& named = settings_.platformNamed();
+    const QString asked = QString::fromStdString(named.empty() ? platformChoice(settings_) : named);
+    // The platforms Qt tried, in its order, up to the one that started.
+    for (const QString& entry : asked.split(u';', Qt::SkipEmptyParts)) {
+        const QString platform = entry.section(u':', 0, 0).toLower();
+        if (platform == started) {
+            return false;
+        }
+        // Its own category (qt.qpa.xcb), and Qt's word that it did not load.
+        if (message.category == "qt.qpa." + platform.toLatin1() ||
+            message.message.startsWith(QStringLiteral("Could not load the Qt platform plugin \"") +
+                                       platform + u'"')) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void ConstructionMessages::release(const QString& started) {
     Handling& state = handling();
     std::vector<Held> held;
     {
@@ -63,6 +88,7 @@ void ConstructionMessages::release() {
         state.active = nullptr;
         held.swap(held_);
     }
+    std::erase_if(held, [&](const Held& message) { return ofFailedTry(message, started); });
     handOn(held);
 }
 

@@ -19,6 +19,8 @@ namespace moq {
 // construction has succeeded. A kind of message Qt was told to end on
 // (QT_FATAL_WARNINGS, QT_FATAL_CRITICALS) is not held: Qt may abort as soon
 // as it returns, so it goes out at once, after what was held before it.
+// Where Qt was asked for several platforms and a later one started, what the
+// plugins that failed before it said is dropped: the program runs.
 class ConstructionMessages {
 public:
     explicit ConstructionMessages(StartSettings settings);
@@ -26,8 +28,10 @@ public:
     ConstructionMessages(const ConstructionMessages&) = delete;
     ConstructionMessages& operator=(const ConstructionMessages&) = delete;
 
-    // Puts the previous handler back and hands it what was held.
-    void release();
+    // Puts the previous handler back and hands it what was held, less what
+    // the platforms tried before `started` (Qt's platform name) said of
+    // their failure.
+    void release(const QString& started = {});
 
 private:
     struct Held {
@@ -39,6 +43,8 @@ private:
 
     static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message);
     static void handOn(const std::vector<Held>& held);
+    // Said by or of a platform plugin Qt tried before `started`.
+    bool ofFailedTry(const Held& message, const QString& started) const;
     bool mayEnd(QtMsgType type) const;
 
     StartSettings settings_;

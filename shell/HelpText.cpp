@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "shell/HelpText.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -105,6 +106,12 @@ bool HelpText::selectLink(bool next) {
     selection.setPosition(chosen->end, QTextCursor::KeepAnchor);
     setTextCursor(selection);
     ensureCursorVisible(); // a screen reader says the text newly selected
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Orca 48 says a selection only where it knows the keys that make one:
+    // the link is announced as well, where Qt can.
+    QAccessibleAnnouncementEvent said(this, selection.selectedText());
+    QAccessible::updateAccessibility(&said);
+#endif
     return true;
 }
 

@@ -21,7 +21,7 @@ int main(int argc, char* argv[]) {
     moq::setDesignedStyle();
     moq::ConstructionMessages construction(std::move(settings));
     QApplication app(argc, argv);
-    construction.release();
+    construction.release(QGuiApplication::platformName());
     moq::setUpApplication(app);
     // Every window takes the program's icon from here.
     QApplication::setWindowIcon(moq::appIcon());

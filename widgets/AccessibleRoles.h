@@ -20,9 +20,10 @@ template <typename Widget, typename Accessible> void installAccessibleFor() {
 }
 
 // Gives the widgets both windows use the roles a screen reader needs to read
-// them well: a notification is a notification, and a line edit answers every
-// request for its words and lines (LineEditAccessible). Install once, after
-// the application is made.
+// them well: a notification's text is a notification (before Qt 6.8, which
+// announces it by an event of its own), and, where this Qt's own would not, a
+// line edit answers every request for its words and lines
+// (LineEditAccessible). Install once, after the application is made.
 void installAccessibleRoles();
 
 } // namespace moq

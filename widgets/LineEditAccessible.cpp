@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "widgets/LineEditAccessible.h"
 
+#include "widgets/QtFaults.h"
+
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QValidator>
@@ -11,6 +13,12 @@ LineEditAccessible::LineEditAccessible(QLineEdit* edit)
     : QAccessibleWidget(edit, QAccessible::EditableText) {
     addControllingSignal(QStringLiteral("textChanged(const QString&)"));
     addControllingSignal(QStringLiteral("returnPressed()"));
+}
+
+bool LineEditAccessible::neededOnThisQt() {
+    return qtFaults::textSearchHangs() || qtFaults::lineEditAttributeRunsAreEmpty() ||
+           qtFaults::lineEditCharacterRectsIgnoreScrolling() ||
+           qtFaults::readOnlyLineEditIsEditable();
 }
 
 QLineEdit* LineEditAccessible::lineEdit() const {
@@ -119,15 +127,43 @@ QString LineEditAccessible::text(int startOffset, int endOffset) const {
     return readableText().mid(startOffset, endOffset - startOffset);
 }
 
-QString LineEditAccessible::piece(Finder find, int offset,
+QString LineEditAccessible::piece(Where where, int offset,
                                   QAccessible::TextBoundaryType boundaryType, int* startOffset,
                                   int* endOffset) const {
+    if (lineEdit()->echoMode() != QLineEdit::Normal) {
+        *startOffset = *endOffset = -1;
+        return QString();
+    }
     if (offset == -2) {
         offset = cursorPosition();
     }
+    if (!qtFaults::textSearchHangs()) {
+        // Qt's own search, as Qt's line edit asks it.
+        switch (where) {
+        case Where::Before:
+            return QAccessibleTextInterface::textBeforeOffset(offset, boundaryType, startOffset,
+                                                              endOffset);
+        case Where::At:
+            return QAccessibleTextInterface::textAtOffset(offset, boundaryType, startOffset,
+                                                          endOffset);
+        case Where::After:
+            return QAccessibleTextInterface::textAfterOffset(offset, boundaryType, startOffset,
+                                                             endOffset);
+        }
+    }
     const QString text = readableText();
-    const TextSpan span =
-        lineEdit()->echoMode() == QLineEdit::Normal ? find(text, offset, boundaryType) : TextSpan{};
+    TextSpan span;
+    switch (where) {
+    case Where::Before:
+        span = textSpanBefore(text, offset, boundaryType);
+        break;
+    case Where::At:
+        span = textSpanAt(text, offset, boundaryType);
+        break;
+    case Where::After:
+        span = textSpanAfter(text, offset, boundaryType);
+        break;
+    }
     *startOffset = span.start;
     *endOffset = span.end;
     return span.start < 0 ? QString() : text.mid(span.start, span.end - span.start);
@@ -135,17 +171,17 @@ QString LineEditAccessible::piece(Finder find, int offset,
 
 QString LineEditAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                              int* startOffset, int* endOffset) const {
-    return piece(textSpanBefore, offset, boundaryType, startOffset, endOffset);
+    return piece(Where::Before, offset, boundaryType, startOffset, endOffset);
 }
 
 QString LineEditAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                             int* startOffset, int* endOffset) const {
-    return piece(textSpanAfter, offset, boundaryType, startOffset, endOffset);
+    return piece(Where::After, offset, boundaryType, startOffset, endOffset);
 }
 
 QString LineEditAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                          int* startOffset, int* endOffset) const {
-    return piece(textSpanAt, offset, boundaryType, startOffset, endOffset);
+    return piece(Where::At, offset, boundaryType, startOffset, endOffset);
 }
 
 int LineEditAccessible::characterCount() const {
@@ -185,8 +221,9 @@ void LineEditAccessible::scrollToSubstring(int startIndex, int endIndex) {
 
 QString LineEditAccessible::attributes(int offset, int* startOffset, int* endOffset) const {
     // One run over the whole text: Qt's own answers an empty run at each
-    // offset, and a reader joining the runs into a line loses its last
-    // character ("197" for "1976").
+    // offset (qtFaults::lineEditAttributeRunsAreEmpty), and a reader joining
+    // the runs into a line loses its last character ("197" for "1976").
+    // Ours while ours stands in for Qt's (neededOnThisQt).
     const int count = characterCount();
     if (offset == -1) {
         offset = count;

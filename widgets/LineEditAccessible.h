@@ -10,17 +10,23 @@ class QLineEdit;
 namespace moq {
 
 // A line edit as a screen reader reads it, as Qt's own gives it (the name
-// from its buddy label, editable text, caret, selection, editing), but with
-// words, sentences and lines found by TextBoundaries: Qt's default search
-// never returns for some texts and offsets, "昭和51年" at 0 or "1976" at its
-// end, and the reader's request freezes the program. The whole text is one
-// run of attributes, so a reader that speaks the line run by run speaks all
-// of it.
+// from its buddy label, editable text, caret, selection, editing), without
+// the faults of Qt's own in qtFaults: where Qt's search never returns for
+// some texts and offsets ("昭和51年" at 0, "1976" at its end, and the
+// reader's request freezes the program) the pieces are found by
+// TextBoundaries, elsewhere by Qt's own search; the whole text is one run of
+// attributes, so a reader that speaks the line run by run speaks all of it;
+// each character is where it is drawn, also when the text is scrolled; and a
+// read-only box is not editable. Qt's own line edit interface is not public:
+// while this Qt has any of these faults, ours stands in for all of it.
 class LineEditAccessible : public QAccessibleWidget,
                            public QAccessibleTextInterface,
                            public QAccessibleEditableTextInterface {
 public:
     explicit LineEditAccessible(QLineEdit* edit);
+
+    // Whether this Qt's own line edit has one of the faults above.
+    static bool neededOnThisQt();
 
     void* interface_cast(QAccessible::InterfaceType type) override;
     QString text(QAccessible::Text t) const override;
@@ -57,8 +63,8 @@ private:
     QLineEdit* lineEdit() const;
     // What a reader may read: nothing of a password.
     QString readableText() const;
-    using Finder = TextSpan (*)(const QString&, int, QAccessible::TextBoundaryType);
-    QString piece(Finder find, int offset, QAccessible::TextBoundaryType boundaryType,
+    enum class Where { Before, At, After };
+    QString piece(Where where, int offset, QAccessible::TextBoundaryType boundaryType,
                   int* startOffset, int* endOffset) const;
 };
 

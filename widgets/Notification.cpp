@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "widgets/Notification.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QTimer>
 
@@ -18,8 +19,22 @@ void makeUnseen(QWidget* widget) {
 Notification::Notification(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("notification"));
     makeUnseen(this);
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     window()->installEventFilter(this);
+#endif
 }
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+
+void Notification::announce(const QString& text) {
+    if (text.isEmpty()) {
+        return;
+    }
+    QAccessibleAnnouncementEvent event(this, text);
+    QAccessible::updateAccessibility(&event);
+}
+
+#else
 
 void Notification::announce(const QString& text) {
     if (text.isEmpty()) {
@@ -50,5 +65,7 @@ bool Notification::eventFilter(QObject* watched, QEvent* event) {
     }
     return QWidget::eventFilter(watched, event);
 }
+
+#endif
 
 } // namespace moq

@@ -25,35 +25,75 @@ WaylandFixedSize::WaylandFixedSize(QWidget& window) : QObject(&window), window_(
 }
 
 bool WaylandFixedSize::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != &window_) {
-        return false;
-    }
-    switch (event->type()) {
-    case QEvent::Show:
-        // The widget keeps its fixed size; only its Qt window, which a
-        // maximised surface is bounded by, has none.
-        window_.windowHandle()->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
-        break;
-    case QEvent::WindowStateChange:
-    case QEvent::Resize:
-        // Only what the compositor asked for; queued, so that Qt has first
-        // answered with a surface of that size.
-        if (event->spontaneous() && !settling_) {
+    if (watched == &window_) {
+        if (event->type() == QEvent::Show) {
+            shown();
+        } else if (event->type() == QEvent::Resize && event->spontaneous() && !settling_ &&
+                   !(window_.windowState() & Qt::WindowMaximized)) {
+            // Queued, so that Qt has first answered with a surface of the
+            // size the compositor asked for.
             settling_ = true;
             QMetaObject::invokeMethod(this, &WaylandFixedSize::settle, Qt::QueuedConnection);
         }
-        break;
-    default:
-        break;
+    } else if (watched == handle_) {
+        // The Qt window hears the states of every configure the compositor
+        // sends, also those that change nothing for the widget.
+        if (event->type() == QEvent::WindowStateChange && event->spontaneous()) {
+            stateGiven();
+        }
+        if (event->type() == QEvent::Expose && boundedUntilShown_ && handle_->isExposed()) {
+            // Queued: the first frame goes out as the expose is handled.
+            boundedUntilShown_ = false;
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (handle_) {
+                        handle_->setMaximumSize(QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+                    }
+                },
+                Qt::QueuedConnection);
+        }
     }
     return false;
 }
 
-void WaylandFixedSize::settle() {
-    settling_ = false;
+void WaylandFixedSize::shown() {
+    // Qt makes a new surface for each show: the compositor decides anew.
+    tried_ = false;
+    QWindow* handle = window_.windowHandle();
+    if (handle != handle_) {
+        handle_ = handle;
+        handle->installEventFilter(this);
+    }
+    if constexpr (kQtBoundsMaximisedSurface) {
+        handle->setMaximumSize(window_.maximumSize());
+        boundedUntilShown_ = true;
+    }
+}
+
+void WaylandFixedSize::stateGiven() {
+    if (!(handle_->windowStates() & kLarger)) {
+        tried_ = false;
+    } else if (!tried_) {
+        tried_ = true;
+        // Queued, so that Qt has first answered with a surface of that size.
+        QMetaObject::invokeMethod(this, &WaylandFixedSize::leaveLargerState, Qt::QueuedConnection);
+    }
+    // Given again after that one try: the compositor insists, and the window
+    // keeps the state.
+}
+
+void WaylandFixedSize::leaveLargerState() {
     if (window_.windowState() & kLarger) {
         window_.setWindowState(window_.windowState() & ~kLarger);
-    } else if (window_.size() != window_.minimumSize()) {
+    }
+}
+
+void WaylandFixedSize::settle() {
+    settling_ = false;
+    // A maximised surface must fill the state; a fullscreen one may be
+    // smaller, and the compositor shows it on its own background.
+    if (!(window_.windowState() & Qt::WindowMaximized) && window_.size() != window_.minimumSize()) {
         window_.resize(window_.minimumSize());
     }
 }

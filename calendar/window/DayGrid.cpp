@@ -136,8 +136,17 @@ void DayGrid::moveFrom(CellIndex i, DayMove move) {
     }
 }
 
+void DayGrid::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    placeTabStop();
+}
+
 void DayGrid::placeTabStop() {
-    const std::optional<CellIndex> stop = dayFocus_.entryCell(shown_, shownMonth_);
+    // A hidden grid takes no focus, and Qt lays out a label that may take it
+    // as a text document, in the cell's font: so the stop waits until the
+    // grid is shown, as the calendar frame is only a second after the start.
+    const std::optional<CellIndex> stop =
+        isVisible() ? dayFocus_.entryCell(shown_, shownMonth_) : std::nullopt;
     for (CellIndex i = 1; i <= kCellCount; ++i) {
         cell(i)->setFocusPolicy(stop == i ? Qt::TabFocus : Qt::NoFocus);
     }

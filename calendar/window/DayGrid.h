@@ -31,6 +31,9 @@ public:
     // The grid's one stop goes between `before` and `after`.
     void placeInTabOrder(QWidget* before, QWidget* after);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void dayFocused(CellIndex i);
     void moveFrom(CellIndex i, DayMove move);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLoggingCategory>
 #include <QString>
 
 #include <csignal>
@@ -58,6 +59,56 @@ TEST_F(ConstructionMessages, GoingOutOfScopeReleasesToo) {
     ASSERT_EQ(seen.size(), 1U);
     qWarning("after");
     EXPECT_EQ(seen.size(), 2U);
+}
+
+// Qt's words of a platform that failed before another started: an X server
+// that refuses the connection, and Wayland then works.
+TEST_F(ConstructionMessages, WhatAPlatformTriedBeforeTheOneThatStartedSaidIsDropped) {
+    struct Row {
+        const char* name;
+        moq::StartSettings settings;
+        QString started;
+        std::vector<QString> kept;
+    };
+    const moq::StartSettings both{
+        .display = ":0", .waylandDisplay = "wayland-0", .runtimeDirSet = true};
+    const QString xcbWords = QStringLiteral("qt.qpa.xcb: could not connect to display :0");
+    const QString notLoaded = QStringLiteral("qt.qpa.plugin: Could not load the Qt platform "
+                                             "plugin \"xcb\" in \"\" even though it was found.");
+    const QString other = QStringLiteral("default: something else");
+    const QString waylandWords = QStringLiteral("qt.qpa.wayland: a word of the one that started");
+    const std::vector<Row> rows = {
+        {"x11_refused_wayland_started", both, QStringLiteral("wayland"), {other, waylandWords}},
+        {"x11_started", both, QStringLiteral("xcb"), {xcbWords, notLoaded, other, waylandWords}},
+        {"named_by_the_user_in_that_order",
+         {.platformVariable = "XCB;wayland", .display = ":0"},
+         QStringLiteral("wayland"),
+         {other, waylandWords}},
+        {"named_wayland_alone",
+         {.platformVariable = "wayland", .display = ":0"},
+         QStringLiteral("wayland"),
+         {xcbWords, notLoaded, other, waylandWords}},
+        {"nothing_said_started", both, QString(), {xcbWords, notLoaded, other, waylandWords}},
+    };
+    const QLoggingCategory xcb("qt.qpa.xcb");
+    const QLoggingCategory plugin("qt.qpa.plugin");
+    const QLoggingCategory wayland("qt.qpa.wayland");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        seen.clear();
+        moq::ConstructionMessages construction(row.settings);
+        qCWarning(xcb, "could not connect to display :0");
+        qCWarning(plugin, "Could not load the Qt platform plugin \"xcb\" in \"\" even though it "
+                          "was found.");
+        qWarning("something else");
+        qCWarning(wayland, "a word of the one that started");
+        construction.release(row.started);
+        std::vector<QString> texts;
+        for (const auto& [type, text] : seen) {
+            texts.push_back(text);
+        }
+        EXPECT_EQ(texts, row.kept);
+    }
 }
 
 TEST_F(ConstructionMessages, FatalMessageBecomesOurOneLineAndStatusOne) {

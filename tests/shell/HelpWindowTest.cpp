@@ -4,6 +4,7 @@
 #include "ShellFixture.h"
 #include "shell/HelpText.h"
 #include "support/Events.h"
+#include "support/NotificationsHeard.h"
 #include "support/Rows.h"
 
 #include <QAccessible>
@@ -179,7 +180,8 @@ TEST_F(Help, IsReadAsANamedReadOnlyTextWithACaret) {
 }
 
 // Tab and Shift+Tab go round the links, each selected, which a screen
-// reader says; Enter follows one to its section, where the caret then stands.
+// reader says, and from Qt 6.8 announced; Enter follows one to its section,
+// where the caret then stands.
 TEST_F(Help, TabSelectsEachLinkAndEnterFollowsIt) {
     Form1& calendar = startCalendar();
     QTest::keyClick(&calendar, Qt::Key_F1);
@@ -197,12 +199,20 @@ TEST_F(Help, TabSelectsEachLinkAndEnterFollowsIt) {
         return text->text(start, end);
     };
 
+    NotificationsHeard heard(browser);
     QTest::keyClick(browser, Qt::Key_Tab);
     EXPECT_EQ(selected(), QStringLiteral("カレンダー（MOQ-ポムリ-）"));
     QTest::keyClick(browser, Qt::Key_Tab);
     EXPECT_EQ(selected(), QStringLiteral("月選択ボタン"));
     QTest::keyClick(browser, Qt::Key_Backtab);
     EXPECT_EQ(selected(), QStringLiteral("カレンダー（MOQ-ポムリ-）"));
+    // Qt 6.8 announces each link as well.
+    std::vector<QString> announced;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    announced = {QStringLiteral("カレンダー（MOQ-ポムリ-）"), QStringLiteral("月選択ボタン"),
+                 QStringLiteral("カレンダー（MOQ-ポムリ-）")};
+#endif
+    EXPECT_EQ(heard.said(), announced);
     QTest::keyClick(browser, Qt::Key_Backtab); // round to the last link
     EXPECT_EQ(selected(), QStringLiteral("目次へ戻る"));
     EXPECT_EQ(QApplication::focusWidget(), browser);

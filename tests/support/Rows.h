@@ -14,9 +14,7 @@
 namespace moq::test {
 
 template <typename Row>
-concept NamedRow = requires(const Row& row) {
-    std::string_view(row.name);
-};
+concept NamedRow = std::is_convertible_v<decltype(Row::name), std::string_view>;
 
 // GoogleTest looks for PrintTo in the namespace of the row's type: a file of
 // rows in an unnamed namespace says `using moq::test::PrintTo;` there.

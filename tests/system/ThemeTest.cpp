@@ -10,11 +10,11 @@
 #include "support/Events.h"
 #include "support/FakeClock.h"
 #include "support/Tick.h"
-#include "widgets/Fonts.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
 #include <QListWidget>
@@ -155,6 +155,11 @@ TEST(Theme, BothWindowsLookAsWithoutATheme) {
     ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
     ASSERT_FALSE(shotDir().isEmpty());
     QDir().mkpath(shotDir());
+    if (run() == QStringLiteral("qt6ct-darker")) {
+        // qt6ct 0.7 puts its font over the one the program set for the whole
+        // application, 0.10 leaves the program's: the windows must not care.
+        QApplication::setFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+    }
     Windows windows;
     const QImage calendar = windows.calendar();
     const QImage converter = windows.converter();
@@ -165,13 +170,15 @@ TEST(Theme, BothWindowsLookAsWithoutATheme) {
         return;
     }
     // The theme is really there: the gtk3 theme's own palette is dark, and
-    // qt6ct has replaced the application's font by its own.
+    // qt6ct offers the font its settings name.
     if (run() == QStringLiteral("gtk3-dark")) {
         EXPECT_LT(QApplication::style()->standardPalette().color(QPalette::Window).lightness(),
                   100);
     } else {
         ASSERT_EQ(run(), QStringLiteral("qt6ct-darker"));
-        EXPECT_NE(QFontInfo(QApplication::font()).family(), QFontInfo(designFont(9)).family());
+        const QFontInfo offered(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+        EXPECT_EQ(offered.family(), QStringLiteral("DejaVu Sans"));
+        EXPECT_EQ(offered.pointSize(), 11);
     }
     expectSame(calendar, QStringLiteral("calendar"), QString());
     expectSame(converter, QStringLiteral("converter"), QString());

@@ -10,8 +10,14 @@ Usage (on an X display with a window manager, in a session bus of its own):
 
 The program starts before Orca, as it does when the user starts the screen
 reader later. Speech goes to speech-dispatcher's dummy module, whose audio
-output is ALSA's null device. Every step names the lines it must hear, in
-that order, among what Orca says after its keys.
+output is ALSA's null device. The walk is one table, WALK: each step's keys
+and the lines each Orca must say after them, in that order, among all it
+says: Orca 43 (Debian 12) and Orca 48 (Debian 13). The program's own texts
+are the same for both; role names, stops and the like are each Orca's own.
+
+With MOQ_ORCA_LISTEN_ONLY=1 each step prints what it hears and waits for
+nothing more; the run checks nothing and fails. That is how a new step, or
+a new Orca, gets its lines.
 """
 import os
 import re
@@ -20,22 +26,38 @@ import subprocess
 import sys
 import tempfile
 import time
+from dataclasses import dataclass, field
+
+from orca import orca_platform
 
 from checks import LIMIT, check, failures, wait_for
 
+ORCA = int(orca_platform.version.split(".")[0])
+LISTEN_ONLY = os.environ.get("MOQ_ORCA_LISTEN_ONLY") == "1"
+
 # "12:00:00.000000 - SPEECH OUTPUT: 'text' {voice}", the voice at times
-# without the space before it.
-SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*)' ?\{[^{}]*\}\s*$")
+# without the space before it, and in Orca 48 a dictionary with another in it.
+SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*)' ?\{.*\}\s*$")
 # An utterance of several lines goes on, indented, on the log's next lines:
 # each of its lines counts as one.
 SPOKEN_START = re.compile(r" - SPEECH OUTPUT: '(.*)$")
-SPOKEN_END = re.compile(r"^(.*)' ?\{[^{}]*\}\s*$")
+SPOKEN_END = re.compile(r"^(.*)' ?\{.*\}\s*$")
 # The end of Orca's handling of a key's press (a release can be lost while
-# the program moves from window to window); and what it logs each second of
-# the clock, which it does not present, so that Orca counts as quiet.
+# the program moves from window to window).
 KEY_HANDLED = re.compile(r"^\^\^\^\^\^ PROCESS ATSPI_KEY_PRESSED_EVENT")
-CLOCK_TICK = re.compile(r"accessible-name for \[label \| \d+時\d+分\d+秒\]"
-                        r"|EVENT MANAGER: Ignoring event type due to role")
+# What Orca logs each second of the clock, which it does not present, and
+# which must not keep Orca from counting as quiet: the new name's arrival,
+# up to where Orca 43 drops it or Orca 48 queues it, and in Orca 48 its
+# handling, one block of lines; and Orca 48's cache clearing every 2 s.
+CLOCK = re.compile(r"\d+時\d+分\d+秒")
+TICK = re.compile(r" - EVENT MANAGER: object:property-change:accessible-name for "
+                  r"\[label(?: \| |: ')\d+時\d+分\d+秒")
+TICK_ARRIVED = re.compile(r" - EVENT MANAGER: (?:Ignoring|Queued )")
+NAME_EVENT = re.compile(r"^vvvvv (?:START PRIORITY-\d+ |PROCESS )OBJECT EVENT "
+                        r"(?i:object:property-change:accessible-name) ")
+EVENT_DONE = re.compile(r"^\^\^\^\^\^ (?:FINISHED PRIORITY-\d+ |PROCESS )OBJECT EVENT ")
+HOUSEKEEPING = re.compile(r" - GENERATOR: Clearing cache\.$")
+STAMP = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - ")
 HERE = os.path.dirname(os.path.abspath(__file__))
 TODAY = "@2026-12-20 10:00:00"  # a Sunday; the 23rd is a holiday
 
@@ -61,6 +83,48 @@ def speech_config(folder, socket):
                    'DefaultModule dummy\n'
                    'LanguageDefaultModule "ja" "dummy"\n')
     return folder
+
+
+def stamp(line):
+    found = STAMP.match(line)
+    if not found:
+        return None
+    hours, minutes, seconds = found.groups()
+    return int(hours) * 3600 + int(minutes) * 60 + float(seconds)
+
+
+def activity(log):
+    """How many lines of Orca's log tell of anything but the clock's ticks."""
+    count = 0
+    tick = None  # when the clock's new name arrived, while its lines come
+    handling = None  # the lines of a name's change that Orca handles
+    for line in log:
+        if SPOKEN_START.search(line) or KEY_HANDLED.search(line):
+            count += 1
+            continue
+        if handling is not None:
+            handling.append(line)
+            if EVENT_DONE.match(line):
+                if not any(CLOCK.search(seen) for seen in handling):
+                    count += len(handling)
+                handling = None
+            continue
+        if NAME_EVENT.match(line):
+            handling = [line]
+            continue
+        at = stamp(line)
+        if tick is not None and at is not None and abs(at - tick) > 0.05:
+            tick = None  # its lines come together: this is none of them
+        if TICK.search(line):
+            tick = at
+            continue
+        if tick is not None:
+            if TICK_ARRIVED.search(line):
+                tick = None
+            continue
+        if line.strip() and not CLOCK.search(line) and not HOUSEKEEPING.search(line):
+            count += 1
+    return count
 
 
 class Speech:
@@ -107,7 +171,7 @@ class Speech:
         last = {"count": -1, "since": 0.0}
 
         def still():
-            count = sum(1 for line in self.log() if not CLOCK_TICK.search(line))
+            count = activity(self.log())
             if count != last["count"]:
                 last.update(count=count, since=time.monotonic())
             return time.monotonic() - last["since"] >= quiet
@@ -133,11 +197,23 @@ def calendar_revealed(env):
     return "srgb(192,255,192)" in shown.stdout
 
 
+class Once(str):
+    """A line of a step that must be said exactly once in it."""
+
+
+def said(expected, line):
+    """Whether a line said is the one expected: the same text, or one that a
+    pattern matches whole."""
+    if isinstance(expected, re.Pattern):
+        return expected.fullmatch(line) is not None
+    return line == expected
+
+
 def in_order(expected, spoken):
     """Whether `expected` appear in `spoken` in this order."""
     at = 0
     for line in spoken:
-        if at < len(expected) and line == expected[at]:
+        if at < len(expected) and said(expected[at], line):
             at += 1
     return at == len(expected)
 
@@ -160,57 +236,49 @@ def keys(speech, env, *names):
         speech.settle(0.5)
 
 
-def step(speech, env, what, names, expected, once=(), never=(), seconds=LIMIT):
-    """Presses `names` and waits until Orca has said `expected` in order."""
-    speech.mark()
-    keys(speech, env, *names)
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline and not in_order(expected, speech.since_mark()):
-        time.sleep(0.1)
-    speech.settle(0.8)  # anything said twice, or said late, is heard too
-    spoken = speech.since_mark()
-    print(f"{what}: {spoken}", flush=True)
-    check(in_order(expected, spoken), f"{what}: expected {expected} in {spoken}")
-    for line in once:
-        check(spoken.count(line) == 1, f"{what}: {line!r} said {spoken.count(line)} times")
-    for word in never:
-        check(not any(word in line for line in spoken), f"{what}: {word!r} said in {spoken}")
-    return spoken
+@dataclass
+class Step:
+    """One step of the walk: keys, then what each Orca says after them, in
+    this order among all it says (a Once line exactly once), and no line
+    with a `never` text. `then` checks more, given what was said."""
+    what: str
+    keys: list
+    heard: dict
+    never: list = field(default_factory=list)
+    then: object = None
 
 
-def heard_in_the_converter(speech, env):
-    """The era list's first Down and its blank item, a conversion with its
-    history and one into an emptied box, and the help read line by line and
-    closed by Escape: from 西暦→年号, where a conversion leaves the focus."""
-    step(speech, env, "the first Down in 年号", ["shift+Tab", "Down"],
-         ["年号.", "List with 96 item.", "平成32年."], never=["平成31年"])
-    # On to 平成元年, the last 平成 year, a little faster than one a second.
-    step(speech, env, "down to 平成元年", ["Down"] * 31, ["平成元年."])
-    step(speech, env, "the blank item", ["Down", "Down", "Up"],
-         ["空白.", "昭和63年.", "空白."])
-    step(speech, env, "昭和63年 again", ["Down"], ["昭和63年."])
-    step(speech, env, "履歴表示 checked", ["Tab", "Tab", "Tab", "space"],
-         ["履歴表示 チェックボックス not checked.", "checked"])
-    step(speech, env, "to 年号→西暦", ["Tab", "Tab", "Tab"], ["年号→西暦 プッシュボタン."])
-    # The result, then the history's lines in order; the empty line left out.
-    history = ("通知 1988 この年に生まれたあなたは 平成13年\u3000小学校卒業 平成16年\u3000中学校卒業 "
-               "平成19年\u3000高校卒業 平成23年\u3000大学卒業 早生まれの方は前年をご覧下さい。 "
-               "6・3・3・4で計算しています。")
-    step(speech, env, "a conversion with its history", ["space"], [history], once=[history])
-    step(speech, env, "the era box emptied", ["shift+Tab", "ctrl+a", "BackSpace", "Tab"],
-         ["Selection deleted.", "年号→西暦 プッシュボタン."])
-    step(speech, env, "a conversion into an empty box", ["space"], ["通知 西暦 空白."],
-         once=["通知 西暦 空白."])
-    # The help is a read-only text: its first line is said, not all of it.
-    step(speech, env, "the help", ["F1"],
-         ["MOQ ヘルプ.", "ヘルプ read only テキスト.", "MOQ ヘルプ 目次."], never=["起動すると"])
-    lines = step(speech, env, "the help line by line", ["Down", "Down", "Up"], [])
-    check(len(lines) == 3 and lines[0] == lines[2] and lines[0].startswith("MOQ は、")
-          and lines[1] != lines[0], f"the help line by line: one line a key in {lines}")
-    step(speech, env, "the links of the help", ["Tab", "Tab"],
-         ["カレンダー（MOQ-ポムリ-）", "selected", "月選択ボタン", "selected"], never=["通知"])
-    step(speech, env, "Escape in the help", ["Escape"],
-         ["MOQ-ザビロ- フレーム.", "年号→西暦 プッシュボタン."])
+def announced(text):
+    """How each Orca says one of the program's announcements: Orca 43 reads
+    a notification object with its role, and a stop unless the text ends
+    with one; Orca 48 speaks Qt 6.8's announcement as it is."""
+    stop = "" if text.endswith("。") else "."
+    return {43: Once(f"通知 {text}{stop}"), 48: Once(text)}
+
+
+def walk(speech, env, program, steps):
+    for s in steps:
+        expected = s.heard.get(ORCA, [])
+        speech.mark()
+        keys(speech, env, *s.keys)
+        deadline = time.monotonic() + (0 if LISTEN_ONLY else LIMIT)
+        while time.monotonic() < deadline and not in_order(expected, speech.since_mark()):
+            time.sleep(0.1)
+        speech.settle(0.8)  # anything said twice, or said late, is heard too
+        spoken = speech.since_mark()
+        print(f"{s.what}: {spoken}", flush=True)
+        if LISTEN_ONLY:
+            continue
+        check(in_order(expected, spoken), f"{s.what}: expected {expected} in {spoken}")
+        for line in expected:
+            if isinstance(line, Once):
+                check(spoken.count(line) == 1,
+                      f"{s.what}: {line!r} said {spoken.count(line)} times")
+        for text in s.never:
+            check(not any(text in line for line in spoken), f"{s.what}: {text!r} said in {spoken}")
+        if s.then:
+            s.then(spoken)
+        check(program.poll() is None, f"{s.what}: the program has ended")
 
 
 def notifications_showing():
@@ -218,17 +286,153 @@ def notifications_showing():
     flat review would read as lines of the window."""
     import pyatspi  # only once Orca runs: the bus then has a screen reader
 
-    def walk(acc):
+    def walk_tree(acc):
         for child in acc:
             if child is None:
                 continue
             if (child.getRole() == pyatspi.ROLE_NOTIFICATION
                     and child.getState().contains(pyatspi.STATE_SHOWING)):
                 yield child.name
-            yield from walk(child)
+            yield from walk_tree(child)
 
     return [name for app in pyatspi.Registry.getDesktop(0)
-            if app is not None and app.name == "MOQ" for name in walk(app)]
+            if app is not None and app.name == "MOQ" for name in walk_tree(app)]
+
+
+def nothing_left_showing(_spoken):
+    time.sleep(1.5)
+    showing = notifications_showing()
+    check(not showing, f"notifications still showing after they were said: {showing}")
+
+
+def help_line_by_line(lines):
+    check(len(lines) == 3 and lines[0] == lines[2] and lines[0].startswith("MOQ は、")
+          and lines[1] != lines[0], f"the help line by line: one line a key in {lines}")
+
+
+JANUARY = "2027年1月 1日 元旦 11日 成人の日"
+FEBRUARY = "2027年2月 11日 建国記念日"
+MARCH = "2027年3月 20日 春分の日"
+HISTORY = ("1988 この年に生まれたあなたは 平成13年\u3000小学校卒業 平成16年\u3000中学校卒業 "
+           "平成19年\u3000高校卒業 平成23年\u3000大学卒業 早生まれの方は前年をご覧下さい。 "
+           "6・3・3・4で計算しています。")
+
+
+def both(lines):
+    """The same lines from both Orcas."""
+    return {43: lines, 48: lines}
+
+
+def joined(*parts):
+    """Lines per Orca from parts each the same for both or one per Orca."""
+    def lines(part, orca):
+        line = part[orca] if isinstance(part, dict) else part
+        return line if isinstance(line, list) else [line]
+    return {orca: [line for part in parts for line in lines(part, orca)] for orca in (43, 48)}
+
+
+# What Orca says as it comes to the program, started after it.
+STARTED = {43: ["MOQ-ポムリ- フレーム.", "月選択 パネル.", "1 プッシュボタン.", "2027年1月."],
+           48: ["MOQ-ポムリ- フレーム", "月選択 パネル", "1 button.", "2027年1月."]}
+
+# Orca 48 counts a list's items among the rows showing only ("List with 5
+# items" for a year list of 95): its lines leave the count of a year list
+# out. After the count it says the list's name again.
+
+
+def year_list(name):
+    return re.compile(name + r" List with \d+ items? " + name)
+
+
+# The walk, by keyboard alone, from the calendar's first month button.
+WALK = [
+    Step("entering the grid", ["shift+Tab"], {
+        43: ["カレンダー パネル.", "2026年12月.", "List with 31 item.", "20.",
+             "2026年12月20日 日曜日 今日."],
+        48: ["カレンダー", "2026年12月 List with 31 item", "20.", "2026年12月20日 日曜日 今日."]}),
+    Step("a holiday by the arrow keys", ["Right", "Right", "Right"], both(
+        ["21.", "2026年12月21日 月曜日.", "22.", "23.", "2026年12月23日 水曜日 祝日 天皇誕生日."])),
+    Step("leaving the grid", ["Tab"], {
+        43: ["月選択 パネル.", "1 プッシュボタン.", "2027年1月."],
+        48: ["月選択 パネル", "1 button.", "2027年1月."]}),
+    Step("a month button", ["space"], joined(announced(JANUARY))),
+    # Each press is said once, by its own text, however soon the next one
+    # comes; and once said, it is no line of the window to review.
+    Step("the next month buttons", ["Tab", "space", "Tab", "space"], joined(
+        {43: "2 プッシュボタン.", 48: "2 button."}, "2027年2月.", announced(FEBRUARY),
+        {43: "3 プッシュボタン.", 48: "3 button."}, "2027年3月.", announced(MARCH)),
+        then=nothing_left_showing),
+    Step("back to button 1", ["shift+Tab", "shift+Tab"], {
+        43: ["2 プッシュボタン.", "1 プッシュボタン."],
+        48: ["2 button.", "1 button."]}, never=["通知", JANUARY]),
+    Step("ザビロ", ["alt", "Right", "Return"], {
+        43: ["ザビロ.", "MOQ-ザビロ- フレーム.", "西暦.", "List with 95 item."],
+        48: ["ザビロ.", "MOQ-ザビロ- フレーム", year_list("西暦")]}),
+    Step("an empty year box", ["Tab"] * 5, {43: ["西暦 テキスト."], 48: ["西暦 テキスト."]}),
+    Step("back to the list", ["shift+Tab"] * 5, {
+        43: ["西暦.", "List with 95 item."], 48: [year_list("西暦")]}),
+    # Entered with nothing chosen, the first Down chooses the first year.
+    Step("the first Down in 西暦", ["Down"], both(["2020."]), never=["2019"]),
+    # The last Western year, 1926: one key, however slowly keys arrive.
+    Step("a year chosen", ["End", "Tab", "Tab"], {
+        43: ["1926.", "西暦→年号 プッシュボタン."], 48: ["1926.", "西暦→年号 button."]}),
+    Step("a conversion", ["space"], joined(announced("昭和元年"))),
+    # The year boxes spoken whole, and the caret moved in the result: a
+    # reader's request for a word there once froze the program for good.
+    Step("the Western box, whole", ["Tab"] * 3, both(["西暦 テキスト.", "1926 selected."]),
+         never=["192 selected."]),
+    Step("the era box, whole", ["Tab"], both(["年号 テキスト.", "昭和元年 selected."]),
+         never=["昭和元 selected."]),
+    Step("Left, End, Ctrl+Left and Home in the era box", ["Left", "End", "ctrl+Left", "Home"],
+         both(["Text unselected.", "昭"])),
+    Step("still answering", ["shift+Tab"], both(["西暦 テキスト.", "1926 selected."])),
+    Step("back to 西暦→年号", ["shift+Tab"] * 3, {
+        43: ["西暦→年号 プッシュボタン."], 48: ["西暦→年号 button."]}),
+    # The era list's first Down and its blank item, a conversion with its
+    # history and one into an emptied box, and the help read line by line
+    # and closed by Escape: from 西暦→年号, where a conversion leaves the
+    # focus.
+    Step("the first Down in 年号", ["shift+Tab", "Down"], {
+        43: ["年号.", "List with 96 item.", "平成32年."], 48: [year_list("年号"), "平成32年."]},
+        never=["平成31年"]),
+    # On to 平成元年, the last 平成 year, a little faster than one a second.
+    Step("down to 平成元年", ["Down"] * 31, both(["平成元年."])),
+    Step("the blank item", ["Down", "Down", "Up"], both(["空白.", "昭和63年.", "空白."])),
+    Step("昭和63年 again", ["Down"], both(["昭和63年."])),
+    Step("履歴表示 checked", ["Tab", "Tab", "Tab", "space"],
+         both(["履歴表示 チェックボックス not checked.", "checked"])),
+    Step("to 年号→西暦", ["Tab", "Tab", "Tab"], {
+        43: ["年号→西暦 プッシュボタン."], 48: ["年号→西暦 button."]}),
+    # The result, then the history's lines in order; the empty line left out.
+    Step("a conversion with its history", ["space"], joined(announced(HISTORY))),
+    # Orca 48 says what was deleted.
+    Step("the era box emptied", ["shift+Tab", "ctrl+a", "BackSpace", "Tab"], {
+        43: ["Selection deleted.", "年号→西暦 プッシュボタン."],
+        48: ["昭和63年", "Text unselected.", "年号→西暦 button."]}),
+    Step("a conversion into an empty box", ["space"], joined(announced("西暦 空白"))),
+    # The help is a read-only text: its first line is said, not all of it.
+    Step("the help", ["F1"], both(["MOQ ヘルプ.", "ヘルプ read only テキスト.", "MOQ ヘルプ 目次."]),
+         never=["起動すると"]),
+    Step("the help line by line", ["Down", "Down", "Up"], both([]), then=help_line_by_line),
+    # Orca 43 says the link selected; Orca 48, which says a selection only
+    # where it knows the keys that made it, Qt 6.8's announcement of it.
+    Step("the links of the help", ["Tab", "Tab"], {
+        43: ["カレンダー（MOQ-ポムリ-）", "selected", "月選択ボタン", "selected"],
+        48: [Once("カレンダー（MOQ-ポムリ-）"), Once("月選択ボタン")]}, never=["通知"]),
+    Step("Escape in the help", ["Escape"], {
+        43: ["MOQ-ザビロ- フレーム.", "年号→西暦 プッシュボタン."],
+        48: ["MOQ-ザビロ- フレーム", "年号→西暦 button."]}),
+    Step("the version box", ["alt", "Right", "Right", "Return", "Down", "Return"], {
+        43: ["バージョン情報 ダイアログ MOQ-ザビロ-\u3000\u3000Version 1.30", "OK プッシュボタン."],
+        48: ["バージョン情報 ダイアログ MOQ-ザビロ-\u3000\u3000Version 1.30", "OK button."]},
+        never=["警告"]),
+    Step("the version box closed", ["Return"], {
+        43: ["MOQ-ザビロ- フレーム.", "年号→西暦 プッシュボタン."],
+        48: ["MOQ-ザビロ- フレーム", "年号→西暦 button."]}),
+    Step("ポムリ", ["alt", "Right", "Return"], {
+        43: ["ポムリ.", "MOQ-ポムリ- フレーム.", "1 プッシュボタン."],
+        48: ["ポムリ.", "MOQ-ポムリ- フレーム", "1 button."]}, never=["通知", JANUARY]),
+]
 
 
 def listen(moq, work):
@@ -278,65 +482,16 @@ def listen(moq, work):
         processes.append(subprocess.Popen(
             [sys.executable, os.path.join(HERE, "run_orca.py"), speech.path,
              os.path.join(work, "orca-prefs")], env=env))
-        wait_for("Orca to read the program", lambda: in_order(
-            ["MOQ-ポムリ- フレーム.", "1 プッシュボタン.", "2027年1月."], speech.lines()))
+        started = ["2027年1月."] if LISTEN_ONLY else STARTED[ORCA]
+        wait_for("Orca to read the program", lambda: in_order(started, speech.lines()))
         speech.settle(0.8)
-        print("started before Orca:", speech.lines(), flush=True)
+        print(f"started before Orca {orca_platform.version}:", speech.lines(), flush=True)
 
-        step(speech, env, "entering the grid", ["shift+Tab"],
-             ["カレンダー パネル.", "2026年12月.", "List with 31 item.", "20.",
-              "2026年12月20日 日曜日 今日."])
-        step(speech, env, "a holiday by the arrow keys", ["Right", "Right", "Right"],
-             ["21.", "2026年12月21日 月曜日.", "22.", "23.", "2026年12月23日 水曜日 祝日 天皇誕生日."])
-        step(speech, env, "leaving the grid", ["Tab"],
-             ["月選択 パネル.", "1 プッシュボタン.", "2027年1月."])
-        step(speech, env, "a month button", ["space"],
-             ["通知 2027年1月 1日 元旦 11日 成人の日."],
-             once=["通知 2027年1月 1日 元旦 11日 成人の日."])
-        # Each press is said once, by its own text, however soon the next
-        # one comes; and once said, it is no line of the window to review.
-        step(speech, env, "the next month buttons", ["Tab", "space", "Tab", "space"],
-             ["2 プッシュボタン.", "通知 2027年2月 11日 建国記念日.",
-              "3 プッシュボタン.", "通知 2027年3月 20日 春分の日."],
-             once=["通知 2027年2月 11日 建国記念日.", "通知 2027年3月 20日 春分の日."])
-        time.sleep(1.5)
-        showing = notifications_showing()
-        check(not showing, f"notifications still showing after they were said: {showing}")
-        step(speech, env, "back to button 1", ["shift+Tab", "shift+Tab"],
-             ["2 プッシュボタン.", "1 プッシュボタン."], never=["通知"])
-        step(speech, env, "ザビロ", ["alt", "Right", "Return"],
-             ["ザビロ.", "MOQ-ザビロ- フレーム.", "西暦.", "List with 95 item."])
-        step(speech, env, "an empty year box", ["Tab"] * 5, ["西暦 テキスト."])
-        step(speech, env, "back to the list", ["shift+Tab"] * 5, ["西暦.", "List with 95 item."])
-        # Entered with nothing chosen, the first Down chooses the first year.
-        step(speech, env, "the first Down in 西暦", ["Down"], ["2020."], never=["2019"])
-        # The last Western year, 1926: one key, however slowly keys arrive.
-        step(speech, env, "a year chosen", ["End", "Tab", "Tab"],
-             ["1926.", "西暦→年号 プッシュボタン."])
-        step(speech, env, "a conversion", ["space"], ["通知 昭和元年."], once=["通知 昭和元年."])
-        # The year boxes spoken whole, and the caret moved in the result: a
-        # reader's request for a word there once froze the program for good.
-        step(speech, env, "the Western box, whole", ["Tab"] * 3,
-             ["西暦 テキスト.", "1926 selected."], never=["192 selected."])
-        step(speech, env, "the era box, whole", ["Tab"],
-             ["年号 テキスト.", "昭和元年 selected."], never=["昭和元 selected."])
-        step(speech, env, "Left, End, Ctrl+Left and Home in the era box",
-             ["Left", "End", "ctrl+Left", "Home"], ["Text unselected.", "昭"])
-        step(speech, env, "still answering", ["shift+Tab"], ["西暦 テキスト.", "1926 selected."])
-        check(processes[1].poll() is None, "the program has ended")
-        step(speech, env, "back to 西暦→年号", ["shift+Tab"] * 3, ["西暦→年号 プッシュボタン."])
-        heard_in_the_converter(speech, env)
-        step(speech, env, "the version box", ["alt", "Right", "Right", "Return", "Down", "Return"],
-             ["バージョン情報 ダイアログ MOQ-ザビロ-　　Version 1.30", "OK プッシュボタン."],
-             never=["警告"])
-        step(speech, env, "the version box closed", ["Return"],
-             ["MOQ-ザビロ- フレーム.", "年号→西暦 プッシュボタン."])
-        step(speech, env, "ポムリ", ["alt", "Right", "Return"],
-             ["ポムリ.", "MOQ-ポムリ- フレーム.", "1 プッシュボタン."], never=["通知"])
+        walk(speech, env, processes[1], WALK)
     finally:
+        # Orca first, while its speech server still answers.
         for process in reversed(processes):
             process.terminate()
-        for process in reversed(processes):
             try:
                 process.wait(timeout=5)
             except subprocess.TimeoutExpired:
@@ -344,17 +499,23 @@ def listen(moq, work):
 
 
 def main():
+    if not LISTEN_ONLY and any(ORCA not in table for table in [STARTED] + [s.heard for s in WALK]):
+        print(f"no lines for Orca {orca_platform.version}: MOQ_ORCA_LISTEN_ONLY=1 hears them")
+        return 1
     work = tempfile.mkdtemp(prefix="moq-orca-")
     heard = False
     try:
         listen(sys.argv[1], work)
-        heard = not failures
+        heard = not failures and not LISTEN_ONLY
     finally:
         # Kept also when a wait ran out, which ends the run before any check.
         if heard:
             shutil.rmtree(work, ignore_errors=True)
         else:
             print("Orca's log is kept in", os.path.join(work, "orca.log"))
+    if LISTEN_ONLY:
+        print("listened only: nothing was checked")
+        return 1
     if failures:
         print(f"{len(failures)} failures")
         return 1

@@ -90,7 +90,8 @@ def bend(program, log, designed):
     # weston's answer to the program's return to its normal state: a
     # configure with no size and one state, activated.
     normal = r"\.configure\(0, 0, array\[4\]\)"
-    pointer = r"wl_pointer@\d+\.(enter|motion)\("
+    # libwayland 1.21 names an object wl_pointer@17, 1.23 wl_pointer#17.
+    pointer = r"wl_pointer[@#]\d+\.(enter|motion)\("
 
     def actions(right, bottom):
         # Qt 6.4's own title bar: 30 pixels over the window, a 3-pixel

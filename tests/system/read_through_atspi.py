@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: MIT
 """Reads the real program as a screen reader does, from outside, through
 AT-SPI: the converter's names and labels, a conversion's result on focus,
-every piece of the year boxes' texts, and every day cell's description at
-start-up and after each month button.
+every piece of the year boxes' texts, every day cell's description at
+start-up and after each month button, and what a press announces.
 
 Usage (on an X display, in a session bus of its own):
     dbus-run-session -- read_through_atspi.py PATH/TO/moq
@@ -201,13 +201,36 @@ def events_of_press(button, seconds=2.0):
     return heard
 
 
-def check_press_events(form1, button, where):
+def qt_version(app):
+    """The (major, minor) of the Qt the program runs on."""
+    return tuple(int(part) for part in app.get_toolkit_version().split(".")[:2])
+
+
+def check_announced(form1, heard, month, qt, where):
+    """A press announces, once, the month shown and the holidays its
+    caption shows: from Qt 6.8 by Qt's announcement, before it by a
+    notification that shows itself with the text as its name."""
+    events = [data for kind, _, _, data in heard if kind == "object:announcement"]
+    shown = [source.name for kind, source, detail, _ in heard
+             if kind == "object:state-changed:showing" and detail
+             and source.getRole() == pyatspi.ROLE_NOTIFICATION]
+    said = events if qt >= (6, 8) else shown
+    check(not (shown if qt >= (6, 8) else events),
+          f"{where}: announced both ways on Qt {qt}: {events} {shown}")
+    labels = {a.name for a in descendants(form1) if a.getRole() == pyatspi.ROLE_LABEL}
+    caption = said[0][len(month) + 1:] if said and said[0].startswith(month + " ") else None
+    check(len(said) == 1 and (said[0] == month or caption in labels),
+          f"{where}: announced {said}, expected {month} and its holidays once")
+
+
+def check_press_events(form1, button, month, qt, where):
     """A press tells of what changed: no day is renamed or described anew
     to the text it had, and hiding the calendar frame is told for the frame
-    alone, not for everything in it."""
+    alone, not for everything in it; and it announces the month shown."""
     _, cells, _ = calendar_parts(form1)
     before = {cell.path: (cell.name, cell.description) for cell in cells}
     heard = events_of_press(button)
+    check_announced(form1, heard, month, qt, where)
     counts = {}
     for kind, source, detail, _ in heard:
         counts[kind] = counts.get(kind, 0) + 1
@@ -276,8 +299,12 @@ def main():
         today = datetime.date.today()
         check_calendar(form1, today)
         _, _, buttons = calendar_parts(form1)
-        check_press_events(form1, buttons[str(today.month)], "the month shown, again")
-        check_press_events(form1, buttons[str(today.month % 12 + 1)], "the next month")
+        qt = qt_version(app)
+        following = today.month % 12 + 1
+        check_press_events(form1, buttons[str(today.month)], f"{today.year}年{today.month}月",
+                           qt, "the month shown, again")
+        check_press_events(form1, buttons[str(following)],
+                           f"{today.year + (following == 1)}年{following}月", qt, "the next month")
         if datetime.date.today() != today:
             print("the date changed during the run; run again")
             return 1

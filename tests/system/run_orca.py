@@ -14,12 +14,21 @@ import sys
 from orca import debug
 
 debug.debugLevel = debug.LEVEL_ALL
-debug.eventDebugLevel = debug.LEVEL_OFF
+debug.eventDebugLevel = debug.LEVEL_OFF  # Orca 43's; Orca 48 has none
 debug.debugFile = open(sys.argv[1], "w", buffering=1, encoding="utf-8")
 
-from orca import orca  # noqa: E402  (after the log is open, as Orca's own start does)
+# After the log is open, as Orca's own start does.
+from orca import orca, settings_manager  # noqa: E402
 
-manager = orca.getSettingsManager()
-manager.activate(sys.argv[2], {})
-sys.path.insert(0, manager.getPrefsDir())
+# Orca 48 has one settings manager of the module's; Orca 43's is its main
+# module's, named in camel case.
+if hasattr(settings_manager, "get_manager"):
+    manager = settings_manager.get_manager()
+    manager.activate(sys.argv[2], {})
+    prefs = manager.get_prefs_dir()
+else:
+    manager = orca.getSettingsManager()
+    manager.activate(sys.argv[2], {})
+    prefs = manager.getPrefsDir()
+sys.path.insert(0, prefs)
 sys.exit(orca.main())

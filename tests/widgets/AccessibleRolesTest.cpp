@@ -26,6 +26,23 @@ TEST(NotificationRole, SaysEachTextOnceAndNothingForAnEmptyOne) {
     EXPECT_EQ(heard.said(), (std::vector<QString>{QStringLiteral("一"), QStringLiteral("二")}));
 }
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+
+// Qt's announcement leaves nothing behind for a reader to come across.
+TEST(NotificationRole, LeavesNothingToRead) {
+    QWidget window;
+    auto* note = new Notification(&window);
+    window.show();
+    note->announce(QStringLiteral("一"));
+    EXPECT_TRUE(note->children().isEmpty());
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(note);
+    EXPECT_NE(iface->role(), QAccessible::Notification);
+    EXPECT_EQ(iface->childCount(), 0);
+    EXPECT_TRUE(iface->text(QAccessible::Name).isEmpty());
+}
+
+#else
+
 // A reader that comes late to the first text still finds it, by its own
 // name: the second text is another object.
 TEST(NotificationRole, EachTextIsANotificationOfItsOwnThatKeepsItsName) {
@@ -70,6 +87,8 @@ TEST(NotificationRole, ATextHidesAfterItsTimeAndAllGoWithTheWindow) {
     window.show();
     EXPECT_TRUE(heard.said().empty());
 }
+
+#endif
 
 } // namespace
 } // namespace moq::test

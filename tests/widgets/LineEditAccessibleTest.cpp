@@ -51,6 +51,8 @@ constexpr TextRow kTexts[] = {
     {"mixed", u"1976年 abc. 昭和51年！ (x)"},
     {"empty", u""},
     {"surrogate_pair", u"a\U0001D11Eb"},
+    {"flag_emoji_sequence_hangul_number", u"\U0001F1EF\U0001F1F5\U0001F468\u200D\U0001F469 "
+                                          u"\u1112\u1161\u11AB 1,000.5"},
     {"lone_surrogate_and_mark", u"\xD834"
                                 u"e\u0301"},
 };
@@ -140,7 +142,9 @@ protected:
 
 TEST_F(LineEditRead, IsEditableTextNamedByItsLabelWithItsTextAsValue) {
     edit->setText(QStringLiteral("1976"));
-    ASSERT_NE(dynamic_cast<LineEditAccessible*>(iface()), nullptr);
+    // Ours where this Qt's own has a fault, Qt's own elsewhere.
+    EXPECT_EQ(dynamic_cast<LineEditAccessible*>(iface()) != nullptr,
+              LineEditAccessible::neededOnThisQt());
     EXPECT_EQ(iface()->role(), QAccessible::EditableText);
     EXPECT_EQ(iface()->text(QAccessible::Name), QStringLiteral("西暦"));
     EXPECT_EQ(iface()->text(QAccessible::Value), QStringLiteral("1976"));

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
-// The pieces of a text a screen reader asks for, worked out by hand: words
-// are runs of digits, of letters, of spaces or of signs, so "昭和51年" is
-// 昭和 | 51 | 年; a character keeps a surrogate pair and its marks whole.
+// The pieces of a text a screen reader asks for, worked out by hand from
+// Unicode's rules: a character is what a reader reads as one (a flag, an
+// emoji sequence, a Hangul syllable of jamo, a letter with its marks); words
+// are words, spaces and signs, with a number's separators inside it and
+// ideographs side by side one word, so "昭和51年" is 昭和 | 51 | 年.
 #include "widgets/TextBoundaries.h"
 #include "support/Rows.h"
 
@@ -66,6 +68,9 @@ INSTANTIATE_TEST_SUITE_P(
         PieceRow{"word_heisei_gannen_end", u"平成元年", kWord, 4, {0, 4}, kNone, kNone},
         PieceRow{"word_1976_end", u"1976", kWord, 4, {0, 4}, kNone, kNone},
         // 1976 | " " | abc | "."
+        // 1,000.5 | 年
+        PieceRow{"word_number_with_separators", u"1,000.5年", kWord, 0, {0, 7}, kNone, {7, 8}},
+        PieceRow{"word_number_at_its_point", u"1,000.5年", kWord, 5, {0, 7}, kNone, {7, 8}},
         PieceRow{"word_space_between", u"1976 abc.", kWord, 4, {4, 5}, {0, 4}, {5, 8}},
         PieceRow{"word_full_stop", u"1976 abc.", kWord, 8, {8, 9}, {5, 8}, kNone},
         PieceRow{"word_empty", u"", kWord, 0, {0, 0}, kNone, kNone},
@@ -79,6 +84,35 @@ INSTANTIATE_TEST_SUITE_P(
         PieceRow{"char_high_surrogate", u"a\U0001D11Eb", kChar, 1, {1, 3}, {0, 1}, {3, 4}},
         PieceRow{"char_low_surrogate", u"a\U0001D11Eb", kChar, 2, {1, 3}, {0, 1}, {3, 4}},
         PieceRow{"char_with_its_mark", u"e\u0301t", kChar, 0, {0, 2}, kNone, {2, 3}},
+        // a | 🇯🇵 (two regional indicators, four units) | b
+        PieceRow{"char_flag", u"a\U0001F1EF\U0001F1F5b", kChar, 1, {1, 5}, {0, 1}, {5, 6}},
+        PieceRow{
+            "char_flag_second_half", u"a\U0001F1EF\U0001F1F5b", kChar, 3, {1, 5}, {0, 1}, {5, 6}},
+        // a | 👨‍👩‍👧 (three emoji joined by ZWJ, eight units) | b
+        PieceRow{"char_zwj_sequence",
+                 u"a\U0001F468\u200D\U0001F469\u200D\U0001F467b",
+                 kChar,
+                 1,
+                 {1, 9},
+                 {0, 1},
+                 {9, 10}},
+        PieceRow{"char_zwj_sequence_inside",
+                 u"a\U0001F468\u200D\U0001F469\u200D\U0001F467b",
+                 kChar,
+                 6,
+                 {1, 9},
+                 {0, 1},
+                 {9, 10}},
+        // 한 | 가, each a syllable of conjoining jamo
+        PieceRow{
+            "char_hangul_jamo", u"\u1112\u1161\u11AB\u1100\u1161", kChar, 0, {0, 3}, kNone, {3, 5}},
+        PieceRow{"char_hangul_jamo_last",
+                 u"\u1112\u1161\u11AB\u1100\u1161",
+                 kChar,
+                 4,
+                 {3, 5},
+                 {0, 3},
+                 kNone},
         PieceRow{"char_cr_lf_is_one", u"一\r\n二", kChar, 2, {1, 3}, {0, 1}, {3, 4}},
         // 昭和。 | 平成.␣ | 1.5 令和
         PieceRow{

@@ -68,7 +68,10 @@ inline std::vector<Colour> expectedFore(std::span<const CellIndex> red,
     return fore;
 }
 
-template <typename Field> std::vector<Field> column(const MonthGrid& grid, Field GridCell::*field) {
+// A member of every cell, as `&GridCell::fore`.
+template <typename Field> using CellField = Field GridCell::*;
+
+template <typename Field> std::vector<Field> column(const MonthGrid& grid, CellField<Field> field) {
     std::vector<Field> values;
     for (CellIndex i = 1; i <= kCellCount; ++i) {
         values.push_back(grid.cell(i).*field);

@@ -3,11 +3,17 @@
 // Offscreen, the clipboard is left holding data without a format, as Qt
 // reports a clipboard nobody owns on X11; on a real X display (a system
 // test) nobody owns the clipboard or the selection at all.
+#include "converter/window/HistoryBox.h"
 #include "ConverterFixture.h"
 #include "support/Rows.h"
 
 #include <QClipboard>
 #include <QMimeData>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
 
 namespace moq::test {
 namespace {
@@ -76,6 +82,32 @@ INSTANTIATE_TEST_SUITE_P(Boxes, EmptyClipboard,
                          ::testing::Combine(::testing::ValuesIn(kBoxes),
                                             ::testing::ValuesIn(kWays)),
                          rowName);
+
+// Qt's own plain text box given a paste without formats, in the child
+// process of a death test: a crash, or an exit with status 0.
+[[noreturn]] void pasteWithoutFormatsIntoAPlainTextEdit() {
+    const rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
+    QPlainTextEdit box;
+    QGuiApplication::clipboard()->setMimeData(new QMimeData);
+    box.paste();
+    std::_Exit(0);
+}
+
+// The canary of HistoryBox's guard: Qt's plain text box must crash on such a
+// paste on exactly the Qt versions the guard names. Where this fails, Qt has
+// moved the fault and the guard must follow.
+TEST(QtPasteWithoutFormats, CrashesAPlainTextEditOnlyWhereHistoryBoxStepsIn) {
+    testing::FLAGS_gtest_death_test_style = "threadsafe";
+    const bool guarded = HistoryBox::qtCrashesOnPasteWithoutFormats();
+    // A crash is a signal, or the sanitizers' report of one and their status.
+    const auto crashedAsGuarded = [guarded](int status) {
+        const bool crashed = WIFSIGNALED(status) || WEXITSTATUS(status) != 0;
+        return crashed == guarded;
+    };
+    EXPECT_EXIT(pasteWithoutFormatsIntoAPlainTextEdit(), crashedAsGuarded, "")
+        << "Qt " << qVersion() << (guarded ? " no longer crashes" : " crashes");
+}
 
 } // namespace
 } // namespace moq::test
