@@ -394,7 +394,7 @@ def floating_names(node):
     return names
 
 
-def check_client(session, name, title, stood):
+def check_client(session, name, title, stood, tiled=False):
     """The client area at its designed size, not stretched and not in a
     corner of a larger window."""
     width, height = WINDOWS[title]["client"]
@@ -402,7 +402,8 @@ def check_client(session, name, title, stood):
         left, right, bottom = stood
         check(right - left + 1 == width,
               f"{name}: {title}'s client area shows {right - left + 1} wide, not {width}")
-        if session.desktop.name == "sway":
+        # Floated, unless the user has just tiled it.
+        if session.desktop.name == "sway" and not tiled:
             tree = json.loads(session.run(["swaymsg", "-t", "get_tree"]).stdout)
             check(title in floating_names(tree), f"{name}: {title} is not floating")
         return
@@ -434,7 +435,7 @@ def try_desktop(desktop, moq):
         if name == "cage":
             # Its program runs as its user, off this session's bus: read
             # from the screen alone, and ended with the compositor.
-            check_client(session, name, title, watch.stands(title))
+            check_client(session, name, title, watch.stands(title), tiled=what == "tiling")
             share = idle_share(program.pid)
             check(share < BUSY, f"{name}: {share:.0%} of a core while idle")
             print(f"{name}: {share:.1%} of a core", flush=True)
@@ -498,7 +499,7 @@ def try_desktop(desktop, moq):
             check(program.poll() is None, f"{name}: {what} ended the program")
             if program.poll() is not None:
                 break
-            check_client(session, name, title, watch.stands(title))
+            check_client(session, name, title, watch.stands(title), tiled=what == "tiling")
             share = idle_share(program.pid)
             check(share < BUSY, f"{name}: {what}: {share:.0%} of a core while idle")
             print(f"{name}: {what}: {share:.1%} of a core", flush=True)
