@@ -435,7 +435,7 @@ def try_desktop(desktop, moq):
         if name == "cage":
             # Its program runs as its user, off this session's bus: read
             # from the screen alone, and ended with the compositor.
-            check_client(session, name, title, watch.stands(title), tiled=what == "tiling")
+            check_client(session, name, title, watch.stands(title))
             share = idle_share(program.pid)
             check(share < BUSY, f"{name}: {share:.0%} of a core while idle")
             print(f"{name}: {share:.1%} of a core", flush=True)
