@@ -337,11 +337,11 @@ STARTED = {43: ["MOQ-ポムリ- フレーム.", "月選択 パネル.", "1 プ�
 
 # Orca 48 counts a list's items among the rows showing only ("List with 5
 # items" for a year list of 95): its lines leave the count of a year list
-# out. After the count it says the list's name again.
+# out. A list with nothing chosen says so; Orca 48 then says its name again.
 
 
 def year_list(name):
-    return re.compile(name + r" List with \d+ items? " + name)
+    return [re.compile(name + r" List with \d+ items? 未選択\."), name]
 
 
 # The walk, by keyboard alone, from the calendar's first month button.
@@ -366,11 +366,11 @@ WALK = [
         43: ["2 プッシュボタン.", "1 プッシュボタン."],
         48: ["2 button.", "1 button."]}, never=["通知", JANUARY]),
     Step("ザビロ", ["alt", "Right", "Return"], {
-        43: ["ザビロ.", "MOQ-ザビロ- フレーム.", "西暦.", "List with 95 item."],
-        48: ["ザビロ.", "MOQ-ザビロ- フレーム", year_list("西暦")]}),
+        43: ["ザビロ.", "MOQ-ザビロ- フレーム.", "西暦.", "List with 95 item.", "未選択."],
+        48: ["ザビロ.", "MOQ-ザビロ- フレーム", *year_list("西暦")]}),
     Step("an empty year box", ["Tab"] * 5, {43: ["西暦 テキスト."], 48: ["西暦 テキスト."]}),
     Step("back to the list", ["shift+Tab"] * 5, {
-        43: ["西暦.", "List with 95 item."], 48: [year_list("西暦")]}),
+        43: ["西暦.", "List with 95 item.", "未選択."], 48: year_list("西暦")}),
     # Entered with nothing chosen, the first Down chooses the first year.
     Step("the first Down in 西暦", ["Down"], both(["2020."]), never=["2019"]),
     # The last Western year, 1926: one key, however slowly keys arrive.
@@ -393,7 +393,8 @@ WALK = [
     # and closed by Escape: from 西暦→年号, where a conversion leaves the
     # focus.
     Step("the first Down in 年号", ["shift+Tab", "Down"], {
-        43: ["年号.", "List with 96 item.", "平成32年."], 48: [year_list("年号"), "平成32年."]},
+        43: ["年号.", "List with 96 item.", "未選択.", "平成32年."],
+        48: [*year_list("年号"), "平成32年."]},
         never=["平成31年"]),
     # On to 平成元年, the last 平成 year, a little faster than one a second.
     Step("down to 平成元年", ["Down"] * 31, both(["平成元年."])),
