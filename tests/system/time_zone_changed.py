@@ -90,7 +90,9 @@ class Calendar:
         self.form1 = form1
 
     def labels(self):
-        return [a for a in descendants(self.form1) if a.getRole() == pyatspi.ROLE_LABEL]
+        """Every text shown, the clock (the window's status line) with them."""
+        return [a for a in descendants(self.form1)
+                if a.getRole() in (pyatspi.ROLE_LABEL, pyatspi.ROLE_STATUS_BAR)]
 
     def title(self):
         return next(a.name for a in self.labels()
