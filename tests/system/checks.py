@@ -31,3 +31,25 @@ def wait_for(what, predicate, seconds=LIMIT):
         if waited > seconds:
             raise SystemExit(f"timed out waiting for {what} ({waited:.0f} s)")
         time.sleep(0.05)
+
+
+def descendants(acc):
+    """Every accessible object below one, depth first; a child that went
+    meanwhile is passed over."""
+    for child in acc:
+        if child is None:
+            continue
+        yield child
+        yield from descendants(child)
+
+
+def find_app(pid):
+    """The program with this process id, once on the accessibility bus."""
+    import pyatspi  # only the scripts that read the bus have it
+
+    def look():
+        for app in pyatspi.Registry.getDesktop(0):
+            if app is not None and app.get_process_id() == pid:
+                return app
+        return None
+    return wait_for("the program on the accessibility bus", look)

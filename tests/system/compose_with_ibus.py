@@ -27,7 +27,7 @@ import sys
 import tempfile
 import time
 
-from checks import LIMIT, check, failures, wait_for
+from checks import LIMIT, check, descendants, failures, wait_for
 
 SKIP = 77
 UNPRIVILEGED = 64114  # the test's own user, as root
@@ -215,14 +215,6 @@ class Program:
         except subprocess.TimeoutExpired:
             self.process.kill()
             return self.process.wait()
-
-
-def descendants(acc):
-    for child in acc:
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
 
 
 def find(where, role, name):

@@ -21,7 +21,7 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-from checks import check, failures, wait_for
+from checks import check, failures, find_app, wait_for
 
 # The clock as it reads in any locale: 10時00分23秒, 10:00:23, 10:00:23 AM.
 CLOCK = re.compile(r"^\d+(時|:)\d+(分|:)\d+(秒| ?[AP]M)?$")
@@ -82,15 +82,6 @@ class Events:
         subprocess.run(["xdotool", "key", key], env=env, check=True)
         self.pump(seconds)
         return list(self.seen)
-
-
-def find_app(pid):
-    def look():
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.get_process_id() == pid:
-                return app
-        return None
-    return wait_for("the program on the accessibility bus", look)
 
 
 def main():

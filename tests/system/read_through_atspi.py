@@ -19,7 +19,7 @@ import time
 
 import pyatspi
 
-from checks import check, failures, wait_for
+from checks import check, descendants, failures, find_app, wait_for
 
 WEEKDAYS = ["月曜日", "火曜日", "水曜日", "木曜日", "金曜日", "土曜日", "日曜日"]
 FIXED_HOLIDAYS = {(1, 1): "元旦", (2, 11): "建国記念日", (3, 20): "春分の日",
@@ -68,23 +68,6 @@ def expected_cells(year, month, today):
             words += ["祝日", red[day]]
         cells.append((str(day), " ".join(words)))
     return cells
-
-
-def descendants(acc):
-    for child in acc:
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
-
-
-def find_app(pid):
-    def look():
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is not None and app.get_process_id() == pid:
-                return app
-        return None
-    return wait_for("the program on the accessibility bus", look)
 
 
 def check_one_application(pid):

@@ -26,7 +26,7 @@ import zoneinfo
 
 import pyatspi
 
-from checks import check, failures, wait_for
+from checks import check, descendants, failures, wait_for
 
 START_ZONE, NEW_ZONE = "Pacific/Kiritimati", "Pacific/Pago_Pago"
 FAKE_START = datetime.datetime(2027, 1, 1, 5, 0, tzinfo=datetime.timezone.utc)
@@ -57,14 +57,6 @@ def set_zone(name):
     where it is a link), as a new system zone would."""
     subprocess.run(["mount", "--bind", f"/usr/share/zoneinfo/{name}", "/etc/localtime"],
                    check=True)
-
-
-def descendants(acc):
-    for child in acc:
-        if child is None:
-            continue
-        yield child
-        yield from descendants(child)
 
 
 def find_window(title):
