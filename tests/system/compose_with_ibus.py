@@ -188,11 +188,20 @@ class Program:
         focus: a click before that would find no window there."""
         import pyatspi
 
+        asked = [time.monotonic()]
+
         def active():
             for window in self.application():
                 if (window is not None and window.name == title
                         and window.getState().contains(pyatspi.STATE_ACTIVE)):
                     return window
+            # Shown but never given the focus (seen when the window manager
+            # had just started): ask for it, as a click on the window would.
+            if time.monotonic() - asked[0] > 5.0:
+                asked[0] = time.monotonic()
+                for command in ("windowactivate", "windowfocus"):
+                    subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$",
+                                    command], capture_output=True)
             return None
         return wait_for(f"{title} shown and active", active)
 
