@@ -57,6 +57,8 @@ NAME_EVENT = re.compile(r"^vvvvv (?:START PRIORITY-\d+ |PROCESS )OBJECT EVENT "
                         r"(?i:object:property-change:accessible-name) ")
 EVENT_DONE = re.compile(r"^\^\^\^\^\^ (?:FINISHED PRIORITY-\d+ |PROCESS )OBJECT EVENT ")
 HOUSEKEEPING = re.compile(r" - GENERATOR: Clearing cache\.$| - SCRIPT MANAGER: Active script is: ")
+# "12:00:00.000000 - BRAILLE LINE:  'text'": what the braille display shows.
+BRAILLED = re.compile(r" - BRAILLE LINE:  '(.*)'\s*$")
 STAMP = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - ")
 HERE = os.path.dirname(os.path.abspath(__file__))
 TODAY = "@2026-12-20 10:00:00"  # a Sunday; the 23rd is a holiday
@@ -133,6 +135,7 @@ class Speech:
     def __init__(self, path):
         self.path = path
         self.read = 0  # lines already handed out
+        self.brailled = 0  # braille lines already handed out
 
     def log(self):
         try:
@@ -162,6 +165,9 @@ class Speech:
                 going_on = True
         return spoken
 
+    def braille(self):
+        return [found.group(1) for found in map(BRAILLED.search, self.log()) if found]
+
     def keys_handled(self):
         return sum(1 for line in self.log() if KEY_HANDLED.search(line))
 
@@ -180,8 +186,12 @@ class Speech:
     def since_mark(self):
         return self.lines()[self.read:]
 
+    def brailled_since_mark(self):
+        return self.braille()[self.brailled:]
+
     def mark(self):
         self.read = len(self.lines())
+        self.brailled = len(self.braille())
 
 
 def calendar_revealed(env):
@@ -240,12 +250,15 @@ def keys(speech, env, *names):
 class Step:
     """One step of the walk: keys, then what each Orca says after them, in
     this order among all it says (a Once line exactly once), and no line
-    with a `never` text. `then` checks more, given what was said."""
+    with a `never` text. `shown` are the braille lines each Orca shows
+    after them, in this order among all it shows. `then` checks more, given
+    what was said."""
     what: str
     keys: list
     heard: dict
     never: list = field(default_factory=list)
     then: object = None
+    shown: dict = field(default_factory=dict)
 
 
 def announced(text):
@@ -262,14 +275,20 @@ def walk(speech, env, program, steps):
         speech.mark()
         keys(speech, env, *s.keys)
         deadline = time.monotonic() + (0 if LISTEN_ONLY else LIMIT)
-        while time.monotonic() < deadline and not in_order(expected, speech.since_mark()):
+        brailled = s.shown.get(ORCA, [])
+        while time.monotonic() < deadline and not (
+                in_order(expected, speech.since_mark())
+                and in_order(brailled, speech.brailled_since_mark())):
             time.sleep(0.1)
         speech.settle(0.8)  # anything said twice, or said late, is heard too
         spoken = speech.since_mark()
+        shown = speech.brailled_since_mark()
         print(f"{s.what}: {spoken}", flush=True)
+        print(f"{s.what}, in braille: {shown}", flush=True)
         if LISTEN_ONLY:
             continue
         check(in_order(expected, spoken), f"{s.what}: expected {expected} in {spoken}")
+        check(in_order(brailled, shown), f"{s.what}: expected {brailled} in braille {shown}")
         for line in expected:
             if isinstance(line, Once):
                 check(spoken.count(line) == 1,
