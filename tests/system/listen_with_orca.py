@@ -36,12 +36,13 @@ ORCA = int(orca_platform.version.split(".")[0])
 LISTEN_ONLY = os.environ.get("MOQ_ORCA_LISTEN_ONLY") == "1"
 
 # "12:00:00.000000 - SPEECH OUTPUT: 'text' {voice}", the voice at times
-# without the space before it, and in Orca 48 a dictionary with another in it.
-SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*)' ?\{.*\}\s*$")
+# without the space before it, in brackets for what a review reads, and in
+# Orca 48 a dictionary with another in it.
+SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*)' ?\[?\{.*\}\]?\s*$")
 # An utterance of several lines goes on, indented, on the log's next lines:
 # each of its lines counts as one.
 SPOKEN_START = re.compile(r" - SPEECH OUTPUT: '(.*)$")
-SPOKEN_END = re.compile(r"^(.*)' ?\{.*\}\s*$")
+SPOKEN_END = re.compile(r"^(.*)' ?\[?\{.*\}\]?\s*$")
 # The end of Orca's handling of a key's press (a release can be lost while
 # the program moves from window to window).
 KEY_HANDLED = re.compile(r"^\^\^\^\^\^ PROCESS ATSPI_KEY_PRESSED_EVENT")
@@ -240,8 +241,10 @@ def keys(speech, env, *names):
             time.sleep(0.3)
             subprocess.run(["xdotool", "keyup", "alt"], env=env, check=True)
         else:
-            subprocess.run(["xdotool", "key", name], env=env, check=True)
-        pressed = handled + len(name.split("+"))
+            # Keys named together, apart by spaces, come in one quick run, as
+            # a key pressed twice for Orca's second command of it.
+            subprocess.run(["xdotool", "key", "--delay", "150", *name.split()], env=env, check=True)
+        pressed = handled + sum(len(key.split("+")) for key in name.split())
         wait_for(f"Orca to handle {name}", lambda: speech.keys_handled() >= pressed)
         speech.settle(0.5)
 
@@ -324,6 +327,45 @@ def nothing_left_showing(_spoken):
     check(not showing, f"notifications still showing after they were said: {showing}")
 
 
+def era_box_still_empty(_spoken):
+    import pyatspi  # only once Orca runs: the bus then has a screen reader
+
+    def texts(acc):
+        for child in acc:
+            if child is None:
+                continue
+            if child.getRole() == pyatspi.ROLE_TEXT and child.name == "年号":
+                text = child.queryText()
+                yield text.getText(0, text.characterCount)
+            yield from texts(child)
+
+    found = [text for app in pyatspi.Registry.getDesktop(0)
+             if app is not None and app.name == "MOQ" for text in texts(app)]
+    check(found == [""], f"the era box after Alt keys: {found}")
+
+
+CLOCK_LINE = re.compile(r"\d+時\d\d分\d\d秒")
+
+
+class ClockReviewed:
+    """The clock as flat review read it first, and later."""
+
+    def __init__(self):
+        self.seen = None
+
+    def first(self, spoken):
+        self.seen = next((line for line in spoken if CLOCK_LINE.fullmatch(line)), None)
+        time.sleep(1.5)  # the clock goes on before it is read again
+
+    def later(self, spoken):
+        seen = [line for line in spoken if CLOCK_LINE.fullmatch(line)]
+        check(self.seen is not None and len(seen) == 1 and seen[0] > self.seen,
+              f"the clock reviewed again: {seen} after {self.seen}")
+
+
+CLOCK_REVIEWED = ClockReviewed()
+
+
 def help_line_by_line(lines):
     check(len(lines) == 3 and lines[0] == lines[2] and lines[0].startswith("MOQ は、")
           and lines[1] != lines[0], f"the help line by line: one line a key in {lines}")
@@ -332,6 +374,7 @@ def help_line_by_line(lines):
 JANUARY = "2027年1月 1日 元旦 11日 成人の日"
 FEBRUARY = "2027年2月 11日 建国記念日"
 MARCH = "2027年3月 20日 春分の日"
+MAY = "2027年5月 3日 憲法記念日\u30004日 国民の休日\u30005日 こどもの日"
 HISTORY = ("1988 この年に生まれたあなたは 平成13年\u3000小学校卒業 平成16年\u3000中学校卒業 "
            "平成19年\u3000高校卒業 平成23年\u3000大学卒業 早生まれの方は前年をご覧下さい。 "
            "6・3・3・4で計算しています。")
@@ -430,15 +473,24 @@ WALK = [
         43: ["Selection deleted.", "年号→西暦 プッシュボタン."],
         48: ["昭和63年", "Text unselected.", "年号→西暦 button."]}),
     Step("a conversion into an empty box", ["space"], joined(announced("西暦 空白"))),
+    # A key with Alt that means nothing in the window types nothing.
+    Step("Alt keys in the empty era box",
+         ["shift+Tab", "alt+f", "alt+h", "alt+x", "alt+p", "Tab"], {
+        43: ["年号 テキスト.", "年号→西暦 プッシュボタン."],
+        48: ["年号 テキスト.", "年号→西暦 button."]}, then=era_box_still_empty),
     # The help is a read-only text: its first line is said, not all of it.
     Step("the help", ["F1"], both(["MOQ ヘルプ.", "ヘルプ read only テキスト.", "MOQ ヘルプ 目次."]),
          never=["起動すると"]),
     Step("the help line by line", ["Down", "Down", "Up"], both([]), then=help_line_by_line),
-    # Orca 43 says the link selected; Orca 48, which says a selection only
-    # where it knows the keys that made it, Qt 6.8's announcement of it.
-    Step("the links of the help", ["Tab", "Tab"], {
-        43: ["カレンダー（MOQ-ポムリ-）", "selected", "月選択ボタン", "selected"],
-        48: [Once("カレンダー（MOQ-ポムリ-）"), Once("月選択ボタン")]}, never=["通知"]),
+    # Each link is said as a link; Return follows it, and the focus back on
+    # the text says the line it reached, the section's first.
+    Step("the links of the help", ["Tab", "Tab"],
+         both([Once("カレンダー（MOQ-ポムリ-） リンク."), Once("月選択ボタン リンク.")]),
+         never=["通知", "selected"],
+         shown=both([re.compile(".*カレンダー（MOQ-ポムリ-）"), re.compile(".*月選択ボタン")])),
+    Step("a link followed", ["Return"], both(["ヘルプ read only テキスト.", Once("月選択ボタン.")]),
+         never=["unselected", "リンク"],
+         shown=both([re.compile(r"ヘルプ 月選択ボタン (\$l )?rdonly")])),
     Step("Escape in the help", ["Escape"], {
         43: ["MOQ-ザビロ- フレーム.", "年号→西暦 プッシュボタン."],
         48: ["MOQ-ザビロ- フレーム", "年号→西暦 button."]}),
@@ -454,6 +506,36 @@ WALK = [
         43: ["ポムリ.", "MOQ-ポムリ- フレーム.", "1 プッシュボタン.", announced("2027年3月")[43]],
         48: ["ポムリ.", "MOQ-ポムリ- フレーム", "1 button.", announced("2027年3月")[48]]},
         never=[JANUARY]),
+    # F10 gives the menu bar as a tap of Alt does, and Enter presses the
+    # focused button as Space does.
+    Step("F10 then Right and Left", ["F10", "Right", "Left"],
+         both(["ファイル.", "ザビロ.", "ファイル."]), never=["パネル"],
+         shown=both([re.compile(f"(.* )?{menu}") for menu in ("ファイル", "ザビロ", "ファイル")])),
+    Step("Escape from the menu bar", ["Escape"], {43: ["1 プッシュボタン."], 48: ["1 button."]},
+         shown={43: [re.compile(".* 1 プッシュボタン( .*)?")], 48: [re.compile("1 button( .*)?")]}),
+    Step("Enter on a button", ["Return"], joined(announced(JANUARY))),
+    # The clock is no tab stop and is never announced, but flat review, from
+    # the window's top line down to the clock's, and where-am-I's status-bar
+    # command (Orca's key with KP_Enter, twice) read it as it stands.
+    Step("the clock by flat review", ["Insert+KP_Home"] + ["KP_Page_Up"] * 3, both([CLOCK_LINE]),
+         shown=both([re.compile(CLOCK_LINE.pattern + r" \$l")]), then=CLOCK_REVIEWED.first),
+    Step("the clock reviewed again", ["KP_Up"], both([CLOCK_LINE]), then=CLOCK_REVIEWED.later),
+    Step("the clock by where-am-I", ["Insert+KP_Enter Insert+KP_Enter"], {
+        43: [re.compile(CLOCK_LINE.pattern + r" ステータスバー\.")],
+        48: [re.compile(CLOCK_LINE.pattern + r" status bar\.")]}, shown={
+        43: [re.compile(".* " + CLOCK_LINE.pattern + " ステータスバー ?")],
+        48: [re.compile(CLOCK_LINE.pattern + " status bar ?")]}),
+    # Coming back to the calendar says the month it shows, after the month
+    # button the focus lands on, which is described by the month it would
+    # show; and nothing of the clock is said meanwhile.
+    Step("May shown", ["Tab"] * 4 + ["space"] + ["shift+Tab"] * 4, joined(
+        {43: "5 プッシュボタン.", 48: "5 button."}, announced(MAY),
+        {43: "1 プッシュボタン.", 48: "1 button."}), never=["秒"]),
+    Step("away and back", ["F10", "Right", "Return", "F10", "Right", "Return"], {
+        43: ["MOQ-ザビロ- フレーム.", "MOQ-ポムリ- フレーム.", "1 プッシュボタン.", "2027年1月.",
+             announced("2027年5月")[43]],
+        48: ["MOQ-ザビロ- フレーム", "MOQ-ポムリ- フレーム", "1 button.", "2027年1月.",
+             announced("2027年5月")[48]]}, never=["秒"]),
 ]
 
 
