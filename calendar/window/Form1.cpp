@@ -184,10 +184,9 @@ void Form1::buildMonthFrame() {
     const QFont font = designFont(9);
     for (int k = 1; k <= 12; ++k) {
         auto* button = new DescribedButton(QString::number(k), frame2_);
-        // What it would show now, asked for each time it is read.
-        button->setDescriber([this, k] {
-            return QString::fromStdString(monthButtonDescription(clock_.now().date, k));
-        });
+        // Named by what it would show now, asked for each time it is read.
+        button->setNamer(
+            [this, k] { return QString::fromStdString(monthButtonName(clock_.now().date, k)); });
         button->setObjectName(QStringLiteral("cmdMonth_%1").arg(k));
         button->setGeometry(twipsRect(360 * (k - 1), 240, 375, 255));
         button->setFont(font);
