@@ -9,6 +9,7 @@
 #include "calendar/window/CaptionFrame.h"
 #include "calendar/window/DayGrid.h"
 #include "calendar/window/DescribedButton.h"
+#include "calendar/window/HolidayCaption.h"
 #include "calendar/window/TimeText.h"
 #include "widgets/AutoSizeLabel.h"
 #include "widgets/Fonts.h"
@@ -171,9 +172,9 @@ void Form1::buildCalendarFrame() {
         addLine(number++, line, frame1_);
     }
 
-    label8_ = new AutoSizeLabel(QString::fromStdString(page_.holidayCaption),
-                                twipsRect(2400, 3120, 495, 225), Qt::AlignHCenter,
-                                designFont(11.25, true, true), frame1_);
+    label8_ =
+        new HolidayCaption(QString::fromStdString(page_.holidayCaption),
+                           twipsRect(2400, 3120, 495, 225), designFont(11.25, true, true), frame1_);
     label8_->setObjectName(QStringLiteral("Label8"));
     setPaletteColours(*label8_, {{QPalette::WindowText, QColor(128, 128, 128)}});
 }

@@ -330,6 +330,14 @@ def nothing_left_showing(_spoken):
     check(not showing, f"notifications still showing after they were said: {showing}")
 
 
+def value_not_said_before_its_box(value):
+    """A box entered says its name, then its value selected: its value is
+    never said on its own as well."""
+    def check_value(spoken):
+        check(value not in spoken, f"{value!r} said on its own, besides its box, in {spoken}")
+    return check_value
+
+
 def help_line_by_line(lines):
     check(len(lines) == 3 and lines[0] == lines[2] and lines[0].startswith("MOQ は、")
           and lines[1] != lines[0], f"the help line by line: one line a key in {lines}")
@@ -415,6 +423,20 @@ WALK = [
         43: ["2 2027年2月 プッシュボタン.", "1 2027年1月 プッシュボタン."],
         48: ["2 2027年2月 button.", "1 2027年1月 button."]}, never=["通知", JANUARY],
         shown=joined(button_shown("2 2027年2月"), button_shown("1 2027年1月"))),
+    # A month whose caption is long: the grid entered says the frame and the
+    # month, never the caption as if it labelled the frame; and back to
+    # March by its button, as the walk goes on from there.
+    Step("January again", ["space"], joined(announced(JANUARY)), shown=flashed(JANUARY)),
+    Step("entering January's grid", ["shift+Tab", "Tab"], {
+        43: ["カレンダー パネル.", "2027年1月.", "List with 31 item.",
+             Once("2027年1月1日 金曜日 祝日 元旦."), "1 2027年1月 プッシュボタン."],
+        48: ["カレンダー", "2027年1月 List with 31 item", Once("2027年1月1日 金曜日 祝日 元旦."),
+             "1 2027年1月 button."]},
+        never=["成人の日"], shown=joined(day_shown("2027年1月1日 金曜日 祝日 元旦"))),
+    Step("March again", ["Tab", "Tab", "space", "shift+Tab", "shift+Tab"], joined(
+        {43: "3 2027年3月 プッシュボタン.", 48: "3 2027年3月 button."}, announced(MARCH),
+        {43: "1 2027年1月 プッシュボタン.", 48: "1 2027年1月 button."}),
+        shown=joined(flashed(MARCH), button_shown("1 2027年1月"))),
     Step("ザビロ", ["alt", "Right", "Return"], {
         43: ["ザビロ.", "MOQ-ザビロ- フレーム.", "西暦.", "List with 95 item.", "未選択."],
         48: ["ザビロ.", "MOQ-ザビロ- フレーム", *year_list("西暦")]}),
@@ -429,13 +451,16 @@ WALK = [
     Step("a conversion", ["space"], joined(announced("昭和元年")), shown=flashed("昭和元年")),
     # The year boxes spoken whole, and the caret moved in the result: a
     # reader's request for a word there once froze the program for good.
-    Step("the Western box, whole", ["Tab"] * 3, both(["西暦 テキスト.", "1926 selected."]),
-         never=["192 selected."]),
-    Step("the era box, whole", ["Tab"], both(["年号 テキスト.", "昭和元年 selected."]),
-         never=["昭和元 selected."]),
+    # A box's name first, then its value, each once.
+    Step("the Western box, whole", ["Tab"] * 3,
+         both([Once("西暦 テキスト."), Once("1926 selected.")]),
+         never=["192 selected."], then=value_not_said_before_its_box("1926")),
+    Step("the era box, whole", ["Tab"], both([Once("年号 テキスト."), Once("昭和元年 selected.")]),
+         never=["昭和元 selected."], then=value_not_said_before_its_box("昭和元年")),
     Step("Left, End, Ctrl+Left and Home in the era box", ["Left", "End", "ctrl+Left", "Home"],
          both(["Text unselected.", "昭"])),
-    Step("still answering", ["shift+Tab"], both(["西暦 テキスト.", "1926 selected."])),
+    Step("still answering", ["shift+Tab"], both([Once("西暦 テキスト."), Once("1926 selected.")]),
+         then=value_not_said_before_its_box("1926")),
     Step("back to 西暦→年号", ["shift+Tab"] * 3, {
         43: ["西暦→年号 プッシュボタン."], 48: ["西暦→年号 button."]}),
     # The era list's first Down and its blank item, a conversion with its

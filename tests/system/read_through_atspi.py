@@ -212,7 +212,9 @@ def check_announced(form1, heard, month, qt, where):
     said = events if qt >= (6, 8) else shown
     check(not (shown if qt >= (6, 8) else events),
           f"{where}: announced both ways on Qt {qt}: {events} {shown}")
-    labels = {a.name for a in descendants(form1) if a.getRole() == pyatspi.ROLE_LABEL}
+    # The holiday caption is the calendar's footer.
+    labels = {a.name for a in descendants(form1)
+              if a.getRole() in (pyatspi.ROLE_LABEL, pyatspi.ROLE_FOOTER)}
     caption = said[0][len(month) + 1:] if said and said[0].startswith(month + " ") else None
     check(len(said) == 1 and (said[0] == month or caption in labels),
           f"{where}: announced {said}, expected {month} and its holidays once")

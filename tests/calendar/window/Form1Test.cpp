@@ -947,6 +947,8 @@ TEST_F(CalendarTextsRead, CellsHeadingsAndCaptionsExposeTheirText) {
     };
     EXPECT_EQ(name("LabelDate1"), QStringLiteral("2000年5月5日"));
     EXPECT_EQ(name("Label8"), QStringLiteral("3日 憲法記念日　4日 国民の休日　5日 こどもの日"));
+    // The calendar's footer, which no reader takes for the label of its frame.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(label("Label8"))->role(), QAccessible::Footer);
     EXPECT_EQ(label("LabelDate2_6")->text(), QStringLiteral("5"));
     EXPECT_EQ(name("LabelDate2_6"), QStringLiteral("2000年5月5日 金曜日 今日 祝日 こどもの日"));
 
