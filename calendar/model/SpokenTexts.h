@@ -18,7 +18,7 @@ namespace moq {
 // holiday rule left red, "祝日" and the holiday's name, all joined by one
 // ASCII space, e.g. "2000年2月11日 金曜日 祝日 建国記念日" or
 // "2000年2月19日 土曜日 今日". The words come from the cell's own records, as
-// its colours do; the name from `holidayCaption` (Label8), which names every
+// its colours do; the holiday's name from `holidayCaption` (Label8), which names every
 // holiday of the month but the substitute Mondays: those are "振替休日".
 // `shownMonth` is the month the grid holds (its day is ignored); an empty
 // cell is named by nothing.
