@@ -266,10 +266,16 @@ class Step:
 
 def announced(text):
     """How each Orca says one of the program's announcements: Orca 43 reads
-    a notification object with its role, and a stop unless the text ends
-    with one; Orca 48 speaks Qt 6.8's announcement as it is."""
+    a notification object, its role and then the label in it, with a stop
+    unless the text ends with one; Orca 48 speaks Qt 6.8's announcement as
+    it is."""
     stop = "" if text.endswith("。") else "."
-    return {43: Once(f"通知 {text}{stop}"), 48: Once(text)}
+    return {43: ["通知.", Once(f"{text}{stop}")], 48: [Once(text)]}
+
+
+def flashed(text):
+    """The braille line of an announcement: its text, from both Orcas."""
+    return {43: [text], 48: [text]}
 
 
 def walk(speech, env, program, steps):
@@ -314,7 +320,7 @@ def notifications_showing():
                 continue
             if (child.getRole() == pyatspi.ROLE_NOTIFICATION
                     and child.getState().contains(pyatspi.STATE_SHOWING)):
-                yield child.name
+                yield " ".join([child.name] + [label.name for label in child if label is not None])
             yield from walk_tree(child)
 
     return [name for app in pyatspi.Registry.getDesktop(0)
@@ -366,6 +372,14 @@ class ClockReviewed:
 CLOCK_REVIEWED = ClockReviewed()
 
 
+def value_not_said_before_its_box(value):
+    """A box entered says its name, then its value selected: its value is
+    never said on its own as well."""
+    def check_value(spoken):
+        check(value not in spoken, f"{value!r} said on its own, besides its box, in {spoken}")
+    return check_value
+
+
 def help_line_by_line(lines):
     check(len(lines) == 3 and lines[0] == lines[2] and lines[0].startswith("MOQ は、")
           and lines[1] != lines[0], f"the help line by line: one line a key in {lines}")
@@ -394,8 +408,22 @@ def joined(*parts):
 
 
 # What Orca says as it comes to the program, started after it.
-STARTED = {43: ["MOQ-ポムリ- フレーム.", "月選択 パネル.", "1 プッシュボタン.", "2027年1月."],
-           48: ["MOQ-ポムリ- フレーム", "月選択 パネル", "1 button.", "2027年1月."]}
+STARTED = {43: ["MOQ-ポムリ- フレーム.", "月選択 パネル.", "1 2027年1月 プッシュボタン."],
+           48: ["MOQ-ポムリ- フレーム", "月選択 パネル", "1 2027年1月 button."]}
+
+def day_shown(name):
+    """The braille line of a focused day, named by its whole date: Orca 43
+    shows where it stands and the list by its focused item."""
+    return {43: f"MOQ アプリケーション MOQ-ポムリ- フレーム カレンダー パネル {name} リスト {name} "
+                "リストの項目", 48: name}
+
+
+def button_shown(name):
+    """The braille line of a focused month button, named by its number and
+    the month it would show."""
+    return {43: f"MOQ アプリケーション MOQ-ポムリ- フレーム 月選択 パネル {name} プッシュボタン",
+            48: f"{name} button"}
+
 
 # Orca 48 counts a list's items among the rows showing only ("List with 5
 # items" for a year list of 95): its lines leave the count of a year list
@@ -408,25 +436,50 @@ def year_list(name):
 
 # The walk, by keyboard alone, from the calendar's first month button.
 WALK = [
+    # A day is named by its whole date, said and brailled once.
     Step("entering the grid", ["shift+Tab"], {
-        43: ["カレンダー パネル.", "2026年12月.", "List with 31 item.", "20.",
-             "2026年12月20日 日曜日 今日."],
-        48: ["カレンダー", "2026年12月 List with 31 item", "20.", "2026年12月20日 日曜日 今日."]}),
+        43: ["カレンダー パネル.", "2026年12月.", "List with 31 item.",
+             Once("2026年12月20日 日曜日 今日.")],
+        48: ["カレンダー", "2026年12月 List with 31 item", Once("2026年12月20日 日曜日 今日.")]},
+        shown=joined(day_shown("2026年12月20日 日曜日 今日"))),
     Step("a holiday by the arrow keys", ["Right", "Right", "Right"], both(
-        ["21.", "2026年12月21日 月曜日.", "22.", "23.", "2026年12月23日 水曜日 祝日 天皇誕生日."])),
+        [Once("2026年12月21日 月曜日."), Once("2026年12月22日 火曜日."),
+         Once("2026年12月23日 水曜日 祝日 天皇誕生日.")]),
+        shown=joined(day_shown("2026年12月21日 月曜日"), day_shown("2026年12月22日 火曜日"),
+                     day_shown("2026年12月23日 水曜日 祝日 天皇誕生日"))),
+    # A month button by its number and the month it would show.
     Step("leaving the grid", ["Tab"], {
-        43: ["月選択 パネル.", "1 プッシュボタン.", "2027年1月."],
-        48: ["月選択 パネル", "1 button.", "2027年1月."]}),
-    Step("a month button", ["space"], joined(announced(JANUARY))),
+        43: ["月選択 パネル.", Once("1 2027年1月 プッシュボタン.")],
+        48: ["月選択 パネル", Once("1 2027年1月 button.")]},
+        shown=joined(button_shown("1 2027年1月"))),
+    # An announcement is brailled as it is said, until the next key.
+    Step("a month button", ["space"], joined(announced(JANUARY)), shown=flashed(JANUARY)),
     # Each press is said once, by its own text, however soon the next one
     # comes; and once said, it is no line of the window to review.
     Step("the next month buttons", ["Tab", "space", "Tab", "space"], joined(
-        {43: "2 プッシュボタン.", 48: "2 button."}, "2027年2月.", announced(FEBRUARY),
-        {43: "3 プッシュボタン.", 48: "3 button."}, "2027年3月.", announced(MARCH)),
-        then=nothing_left_showing),
+        {43: "2 2027年2月 プッシュボタン.", 48: "2 2027年2月 button."}, announced(FEBRUARY),
+        {43: "3 2027年3月 プッシュボタン.", 48: "3 2027年3月 button."}, announced(MARCH)),
+        then=nothing_left_showing,
+        shown=joined(button_shown("2 2027年2月"), flashed(FEBRUARY),
+                     button_shown("3 2027年3月"), flashed(MARCH))),
     Step("back to button 1", ["shift+Tab", "shift+Tab"], {
-        43: ["2 プッシュボタン.", "1 プッシュボタン."],
-        48: ["2 button.", "1 button."]}, never=["通知", JANUARY]),
+        43: ["2 2027年2月 プッシュボタン.", "1 2027年1月 プッシュボタン."],
+        48: ["2 2027年2月 button.", "1 2027年1月 button."]}, never=["通知", JANUARY],
+        shown=joined(button_shown("2 2027年2月"), button_shown("1 2027年1月"))),
+    # A month whose caption is long: the grid entered says the frame and the
+    # month, never the caption as if it labelled the frame; and back to
+    # March by its button, as the walk goes on from there.
+    Step("January again", ["space"], joined(announced(JANUARY)), shown=flashed(JANUARY)),
+    Step("entering January's grid", ["shift+Tab", "Tab"], {
+        43: ["カレンダー パネル.", "2027年1月.", "List with 31 item.",
+             Once("2027年1月1日 金曜日 祝日 元旦."), "1 2027年1月 プッシュボタン."],
+        48: ["カレンダー", "2027年1月 List with 31 item", Once("2027年1月1日 金曜日 祝日 元旦."),
+             "1 2027年1月 button."]},
+        never=["成人の日"], shown=joined(day_shown("2027年1月1日 金曜日 祝日 元旦"))),
+    Step("March again", ["Tab", "Tab", "space", "shift+Tab", "shift+Tab"], joined(
+        {43: "3 2027年3月 プッシュボタン.", 48: "3 2027年3月 button."}, announced(MARCH),
+        {43: "1 2027年1月 プッシュボタン.", 48: "1 2027年1月 button."}),
+        shown=joined(flashed(MARCH), button_shown("1 2027年1月"))),
     Step("ザビロ", ["alt", "Right", "Return"], {
         43: ["ザビロ.", "MOQ-ザビロ- フレーム.", "西暦.", "List with 95 item.", "未選択."],
         48: ["ザビロ.", "MOQ-ザビロ- フレーム", *year_list("西暦")]}),
@@ -438,16 +491,19 @@ WALK = [
     # The last Western year, 1926: one key, however slowly keys arrive.
     Step("a year chosen", ["End", "Tab", "Tab"], {
         43: ["1926.", "西暦→年号 プッシュボタン."], 48: ["1926.", "西暦→年号 button."]}),
-    Step("a conversion", ["space"], joined(announced("昭和元年"))),
+    Step("a conversion", ["space"], joined(announced("昭和元年")), shown=flashed("昭和元年")),
     # The year boxes spoken whole, and the caret moved in the result: a
     # reader's request for a word there once froze the program for good.
-    Step("the Western box, whole", ["Tab"] * 3, both(["西暦 テキスト.", "1926 selected."]),
-         never=["192 selected."]),
-    Step("the era box, whole", ["Tab"], both(["年号 テキスト.", "昭和元年 selected."]),
-         never=["昭和元 selected."]),
+    # A box's name first, then its value, each once.
+    Step("the Western box, whole", ["Tab"] * 3,
+         both([Once("西暦 テキスト."), Once("1926 selected.")]),
+         never=["192 selected."], then=value_not_said_before_its_box("1926")),
+    Step("the era box, whole", ["Tab"], both([Once("年号 テキスト."), Once("昭和元年 selected.")]),
+         never=["昭和元 selected."], then=value_not_said_before_its_box("昭和元年")),
     Step("Left, End, Ctrl+Left and Home in the era box", ["Left", "End", "ctrl+Left", "Home"],
          both(["Text unselected.", "昭"])),
-    Step("still answering", ["shift+Tab"], both(["西暦 テキスト.", "1926 selected."])),
+    Step("still answering", ["shift+Tab"], both([Once("西暦 テキスト."), Once("1926 selected.")]),
+         then=value_not_said_before_its_box("1926")),
     Step("back to 西暦→年号", ["shift+Tab"] * 3, {
         43: ["西暦→年号 プッシュボタン."], 48: ["西暦→年号 button."]}),
     # The era list's first Down and its blank item, a conversion with its
@@ -467,12 +523,14 @@ WALK = [
     Step("to 年号→西暦", ["Tab", "Tab", "Tab"], {
         43: ["年号→西暦 プッシュボタン."], 48: ["年号→西暦 button."]}),
     # The result, then the history's lines in order; the empty line left out.
-    Step("a conversion with its history", ["space"], joined(announced(HISTORY))),
+    Step("a conversion with its history", ["space"], joined(announced(HISTORY)),
+         shown=flashed(HISTORY)),
     # Orca 48 says what was deleted.
     Step("the era box emptied", ["shift+Tab", "ctrl+a", "BackSpace", "Tab"], {
         43: ["Selection deleted.", "年号→西暦 プッシュボタン."],
         48: ["昭和63年", "Text unselected.", "年号→西暦 button."]}),
-    Step("a conversion into an empty box", ["space"], joined(announced("西暦 空白"))),
+    Step("a conversion into an empty box", ["space"], joined(announced("西暦 空白")),
+         shown=flashed("西暦 空白")),
     # A key with Alt that means nothing in the window types nothing.
     Step("Alt keys in the empty era box",
          ["shift+Tab", "alt+f", "alt+h", "alt+x", "alt+p", "Tab"], {
@@ -502,17 +560,19 @@ WALK = [
         43: ["MOQ-ザビロ- フレーム.", "年号→西暦 プッシュボタン."],
         48: ["MOQ-ザビロ- フレーム", "年号→西暦 button."]}),
     # Back in the calendar, the month it shows is said once, after the focus.
-    Step("ポムリ", ["alt", "Right", "Return"], {
-        43: ["ポムリ.", "MOQ-ポムリ- フレーム.", "1 プッシュボタン.", announced("2027年3月")[43]],
-        48: ["ポムリ.", "MOQ-ポムリ- フレーム", "1 button.", announced("2027年3月")[48]]},
-        never=[JANUARY]),
+    Step("ポムリ", ["alt", "Right", "Return"], joined(
+        {43: ["ポムリ.", "MOQ-ポムリ- フレーム.", "1 2027年1月 プッシュボタン."],
+         48: ["ポムリ.", "MOQ-ポムリ- フレーム", "1 2027年1月 button."]},
+        announced("2027年3月")), never=[JANUARY],
+        shown=joined(button_shown("1 2027年1月"), flashed("2027年3月"))),
     # F10 gives the menu bar as a tap of Alt does, and Enter presses the
     # focused button as Space does.
     Step("F10 then Right and Left", ["F10", "Right", "Left"],
          both(["ファイル.", "ザビロ.", "ファイル."]), never=["パネル"],
          shown=both([re.compile(f"(.* )?{menu}") for menu in ("ファイル", "ザビロ", "ファイル")])),
-    Step("Escape from the menu bar", ["Escape"], {43: ["1 プッシュボタン."], 48: ["1 button."]},
-         shown={43: [re.compile(".* 1 プッシュボタン( .*)?")], 48: [re.compile("1 button( .*)?")]}),
+    Step("Escape from the menu bar", ["Escape"],
+         {43: ["1 2027年1月 プッシュボタン."], 48: ["1 2027年1月 button."]},
+         shown=button_shown("1 2027年1月")),
     Step("Enter on a button", ["Return"], joined(announced(JANUARY))),
     # The clock is no tab stop and is never announced, but flat review, from
     # the window's top line down to the clock's, and where-am-I's status-bar
@@ -529,13 +589,12 @@ WALK = [
     # button the focus lands on, which is described by the month it would
     # show; and nothing of the clock is said meanwhile.
     Step("May shown", ["Tab"] * 4 + ["space"] + ["shift+Tab"] * 4, joined(
-        {43: "5 プッシュボタン.", 48: "5 button."}, announced(MAY),
-        {43: "1 プッシュボタン.", 48: "1 button."}), never=["秒"]),
-    Step("away and back", ["F10", "Right", "Return", "F10", "Right", "Return"], {
-        43: ["MOQ-ザビロ- フレーム.", "MOQ-ポムリ- フレーム.", "1 プッシュボタン.", "2027年1月.",
-             announced("2027年5月")[43]],
-        48: ["MOQ-ザビロ- フレーム", "MOQ-ポムリ- フレーム", "1 button.", "2027年1月.",
-             announced("2027年5月")[48]]}, never=["秒"]),
+        {43: "5 2027年5月 プッシュボタン.", 48: "5 2027年5月 button."}, announced(MAY),
+        {43: "1 2027年1月 プッシュボタン.", 48: "1 2027年1月 button."}), never=["秒"]),
+    Step("away and back", ["F10", "Right", "Return", "F10", "Right", "Return"], joined(
+        {43: ["MOQ-ザビロ- フレーム.", "MOQ-ポムリ- フレーム.", "1 2027年1月 プッシュボタン."],
+         48: ["MOQ-ザビロ- フレーム", "MOQ-ポムリ- フレーム", "1 2027年1月 button."]},
+        announced("2027年5月")), never=["秒"]),
 ]
 
 
@@ -586,7 +645,7 @@ def listen(moq, work):
         processes.append(subprocess.Popen(
             [sys.executable, os.path.join(HERE, "run_orca.py"), speech.path,
              os.path.join(work, "orca-prefs")], env=env))
-        started = ["2027年1月."] if LISTEN_ONLY else STARTED[ORCA]
+        started = [re.compile("1 2027年1月.*")] if LISTEN_ONLY else STARTED[ORCA]
         wait_for("Orca to read the program", lambda: in_order(started, speech.lines()))
         speech.settle(0.8)
         print(f"started before Orca {orca_platform.version}:", speech.lines(), flush=True)
