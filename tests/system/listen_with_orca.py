@@ -572,7 +572,7 @@ WALK = [
          shown=both([re.compile(f"(.* )?{menu}") for menu in ("ファイル", "ザビロ", "ファイル")])),
     Step("Escape from the menu bar", ["Escape"],
          {43: ["1 2027年1月 プッシュボタン."], 48: ["1 2027年1月 button."]},
-         shown=button_shown("1 2027年1月")),
+         shown=joined(button_shown("1 2027年1月"))),
     Step("Enter on a button", ["Return"], joined(announced(JANUARY))),
     # The clock is no tab stop and is never announced, but flat review, from
     # the window's top line down to the clock's, and where-am-I's status-bar
