@@ -283,7 +283,8 @@ class Step:
     this order among all it says (a Once line exactly once), and no line
     with a `never` text. `shown` are the braille lines each Orca shows
     after them, in this order among all it shows. `then` checks more, given
-    what was said. A `fast` step sends its keys in one go (with `busy`, on
+    what was said. No braille line shown may match an `unshown` pattern
+    (a box that changed elsewhere, flashed). A `fast` step sends its keys in one go (with `busy`, on
     a machine kept busy) and must end with its lines, the first of them
     said within `fast` seconds of the last key."""
     what: str
@@ -294,6 +295,7 @@ class Step:
     shown: dict = field(default_factory=dict)
     fast: float = 0.0
     busy: bool = False
+    unshown: list = field(default_factory=list)
 
 
 def announced(text):
@@ -348,6 +350,9 @@ def walk(speech, env, program, steps):
                       f"{s.what}: {line!r} said {spoken.count(line)} times")
         for text in s.never:
             check(not any(text in line for line in spoken), f"{s.what}: {text!r} said in {spoken}")
+        for pattern in s.unshown:
+            check(not any(pattern.search(line) for line in shown),
+                  f"{s.what}: {pattern.pattern!r} shown in braille {shown}")
         if s.then:
             s.then(spoken)
         check(program.poll() is None, f"{s.what}: the program has ended")
@@ -422,6 +427,10 @@ def year_list(name):
     return [re.compile(name + r" List with \d+ items? 未選択\."), name]
 
 
+# The boxes a step in the 年号 list rewrites or empties, as braille shows a
+# text box: none has the focus, so none may flash on the display.
+OTHER_BOXES = re.compile(r"(西暦|履歴表示) .*\$l")
+
 # The walk, by keyboard alone, from the calendar's first month button.
 WALK = [
     Step("entering the grid", ["shift+Tab"], {
@@ -472,7 +481,7 @@ WALK = [
     # The year boxes spoken whole, and the caret moved in the result: a
     # reader's request for a word there once froze the program for good.
     Step("the Western box, whole", ["Tab"] * 3, both(["西暦 テキスト.", "1926 selected."]),
-         never=["192 selected."]),
+         never=["192 selected."], unshown=[re.compile(r"年号 .*\$l")]),
     Step("the era box, whole", ["Tab"], both(["年号 テキスト.", "昭和元年 selected."]),
          never=["昭和元 selected."]),
     Step("Left, End, Ctrl+Left and Home in the era box", ["Left", "End", "ctrl+Left", "Home"],
@@ -487,11 +496,12 @@ WALK = [
     Step("the first Down in 年号", ["shift+Tab", "Down"], {
         43: ["年号.", "List with 96 item.", "未選択.", "平成32年."],
         48: [*year_list("年号"), "平成32年."]},
-        never=["平成31年"]),
+        never=["平成31年"], unshown=[OTHER_BOXES]),
     # On to 平成元年, the last 平成 year, a little faster than one a second.
-    Step("down to 平成元年", ["Down"] * 31, both(["平成元年."])),
-    Step("the blank item", ["Down", "Down", "Up"], both(["空白.", "昭和63年.", "空白."])),
-    Step("昭和63年 again", ["Down"], both(["昭和63年."])),
+    Step("down to 平成元年", ["Down"] * 31, both(["平成元年."]), unshown=[OTHER_BOXES]),
+    Step("the blank item", ["Down", "Down", "Up"], both(["空白.", "昭和63年.", "空白."]),
+         unshown=[OTHER_BOXES]),
+    Step("昭和63年 again", ["Down"], both(["昭和63年."]), unshown=[OTHER_BOXES]),
     Step("履歴表示 checked", ["Tab", "Tab", "Tab", "space"],
          both(["履歴表示 チェックボックス not checked.", "checked"])),
     Step("to 年号→西暦", ["Tab", "Tab", "Tab"], {
@@ -505,7 +515,7 @@ WALK = [
     Step("a conversion into an empty box", ["space"], joined(announced("西暦 空白"))),
     # The help is a read-only text: its first line is said, not all of it.
     Step("the help", ["F1"], both(["MOQ ヘルプ.", "ヘルプ read only テキスト.", "MOQ ヘルプ 目次."]),
-         never=["起動すると"]),
+         never=["起動すると"], unshown=[re.compile(r"西暦 .*\$l")]),
     Step("the help line by line", ["Down", "Down", "Up"], both([]), then=help_line_by_line),
     # Orca 43 says the link selected; Orca 48, which says a selection only
     # where it knows the keys that made it, Qt 6.8's announcement of it.
