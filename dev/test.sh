@@ -5,6 +5,9 @@
 set -uo pipefail
 cd "$(dirname "$0")/.."
 bash dev/deps.sh $(cat dev/packages-build.txt dev/packages-test.txt) || exit 1
+# The desktops the desktop test starts, without what they only recommend
+# (KDE's would bring hundreds of packages).
+bash dev/deps.sh --no-install-recommends $(cat dev/packages-desktops.txt) || exit 1
 . /etc/os-release
 release="${PRETTY_NAME:-this system}, Qt $(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null)"
 failures=()

@@ -13,6 +13,9 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <QPainter>
+
+#include <algorithm>
 
 namespace moq {
 
@@ -38,9 +41,11 @@ ToolWindow::ToolWindow(const Design& design, std::function<void()> switchMenuCli
     setPaletteColour(*client_, QPalette::Window, design.background);
     setCentralWidget(client_);
 
-    // Fixed single border: exactly the menu bar over the client area.
-    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    // Fixed single border: exactly the menu bar over the client area. Fixed
+    // by hand, not by the layout, which would take the margins above in.
     const int menuHeight = menuBar()->sizeHint().height();
+    designed_ = QSize(client.width(), client.height() + menuHeight);
+    setFixedSize(designed_);
     setGeometry(client.x(), client.y() - menuHeight, client.width(), client.height() + menuHeight);
     // At the designed place unless some of the window, frame included,
     // would lie off the screen.
@@ -139,6 +144,30 @@ void ToolWindow::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QMainWindow::keyPressEvent(event);
+}
+
+} // namespace moq
+
+namespace moq {
+
+void ToolWindow::resizeEvent(QResizeEvent* event) {
+    // Made larger than designed, the window keeps its menu bar and client
+    // area at their size in the middle; margins, so the layout itself puts
+    // them there and nothing moves them back.
+    QMainWindow::resizeEvent(event);
+    const QSize extra = (size() - designed_).expandedTo(QSize(0, 0));
+    const QMargins margins(extra.width() / 2, extra.height() / 2, extra.width() - extra.width() / 2,
+                           extra.height() - extra.height() / 2);
+    if (contentsMargins() != margins) {
+        setContentsMargins(margins);
+    }
+}
+
+void ToolWindow::paintEvent(QPaintEvent* event) {
+    QMainWindow::paintEvent(event);
+    if (!contentsMargins().isNull()) {
+        QPainter(this).fillRect(rect(), Qt::black);
+    }
 }
 
 } // namespace moq

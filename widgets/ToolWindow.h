@@ -13,7 +13,9 @@ class HideCommitsComposition;
 // What both tool windows share: a fixed-size client area below the menu bar,
 // the menu commands END, 目次 and バージョン情報, F1 for help, F10 for the
 // menu bar, and closing;
-// it opens wholly on the screen (KeepOnScreen).
+// it opens wholly on the screen and is shown again where it stood
+// (KeepOnScreen). Made larger than that by the desktop (fullscreen, a tiling
+// layout), it shows its menu bar and client area at their size, centred.
 // What these need from the program, the window asks for by signal.
 class ToolWindow : public QMainWindow {
     Q_OBJECT
@@ -47,6 +49,8 @@ protected:
 
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void buildMenuBar(const Design& design, std::function<void()> switchMenuClick);
@@ -56,6 +60,7 @@ private:
     void vermenu_Click();
 
     QWidget* client_;                     // the fixed-size client area below the menu bar
+    QSize designed_;                      // the menu bar over the client area
     HideCommitsComposition* composition_; // what is being typed, when the window hides
     QString versionName_;                 // the first word of this window's version box
     bool unloaded_ = false;               // the unload step has run

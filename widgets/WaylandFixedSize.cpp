@@ -12,6 +12,11 @@ namespace {
 
 constexpr Qt::WindowStates kLarger = Qt::WindowMaximized | Qt::WindowFullScreen;
 
+// Frames painted whole after the surface's size changed: one for each new
+// buffer Qt may make while the compositor still holds the others (weston's
+// pixman renderer holds the last two).
+constexpr int kWholeFrames = 3;
+
 } // namespace
 
 void WaylandFixedSize::keep(QWidget& window) {
@@ -28,6 +33,8 @@ bool WaylandFixedSize::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &window_) {
         if (event->type() == QEvent::Show) {
             shown();
+        } else if (event->type() == QEvent::UpdateRequest && handle_) {
+            beforeFrame();
         } else if (event->type() == QEvent::Resize && event->spontaneous() && !settling_ &&
                    !(window_.windowState() & Qt::WindowMaximized)) {
             // Queued, so that Qt has first answered with a surface of the
@@ -40,6 +47,9 @@ bool WaylandFixedSize::eventFilter(QObject* watched, QEvent* event) {
         // sends, also those that change nothing for the widget.
         if (event->type() == QEvent::WindowStateChange && event->spontaneous()) {
             stateGiven();
+        }
+        if (event->type() == QEvent::Expose) {
+            beforeFrame();
         }
         if (event->type() == QEvent::Expose && boundedUntilShown_ && handle_->isExposed()) {
             // Queued: the first frame goes out as the expose is handled.
@@ -55,6 +65,25 @@ bool WaylandFixedSize::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return false;
+}
+
+void WaylandFixedSize::beforeFrame() {
+    // Called before the widget paints what is dirty: what is marked here is
+    // painted in this frame.
+    const QSize surface = handle_->size().grownBy(handle_->frameMargins());
+    if (surface != surface_) {
+        surface_ = surface;
+        wholeFrames_ = kWholeFrames;
+    }
+    if (wholeFrames_ > 0) {
+        --wholeFrames_;
+        // An update of the window repaints none of the opaque widgets in it
+        // (the client area): each is marked itself.
+        window_.update();
+        for (QWidget* child : window_.findChildren<QWidget*>()) {
+            child->update();
+        }
+    }
 }
 
 void WaylandFixedSize::shown() {

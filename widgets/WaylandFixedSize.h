@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QSize>
 #include <QtGlobal>
 
 class QWidget;
@@ -18,6 +19,10 @@ namespace moq {
 // the state where the compositor insists, rather than fight it. A resize is
 // answered with the window's own size, but where the window is maximised: a
 // maximised surface must fill the state.
+// When the surface changes size (the decoration Qt draws goes with
+// fullscreen and comes back after it), Qt draws the next frames into new
+// buffers and fills only what the widgets repaint: the window is painted
+// whole in those frames, also where its own size has not changed.
 class WaylandFixedSize : public QObject {
     Q_OBJECT
 
@@ -42,11 +47,14 @@ private:
     void stateGiven();
     void leaveLargerState();
     void settle();
+    void beforeFrame();
 
     QWidget& window_;
-    QPointer<QWindow> handle_;       // the widget's Qt window, watched for its states
-    bool tried_ = false;             // asked to leave the larger state the compositor gave
-    bool settling_ = false;          // a settle() is queued
+    QPointer<QWindow> handle_; // the widget's Qt window, watched for its states
+    QSize surface_;            // the window with the decoration Qt draws around it
+    int wholeFrames_ = 0;      // frames still to paint whole, after the surface's size changed
+    bool tried_ = false;       // asked to leave the larger state the compositor gave
+    bool settling_ = false;    // a settle() is queued
     bool boundedUntilShown_ = false; // kQtBoundsMaximisedSurface: until the first frame
 };
 

@@ -7,13 +7,11 @@ for; kept by WaylandFixedSize, it comes back to its size on every Qt.
 
 Usage: maximise_on_weston.py PATH/TO/wayland_fixed_size_canary
 """
-import os
-import pathlib
 import subprocess
 import sys
-import tempfile
 
-from checks import LIMIT, check, failures, wait_for
+from checks import LIMIT, check, failures
+from with_headless_weston import headless_weston
 
 # weston's words when a maximised surface does not fill the state.
 MISMATCH = "does not match the configured maximized state"
@@ -30,38 +28,21 @@ def run(canary, env, args):
 
 def main():
     canary = sys.argv[1]
-    with tempfile.TemporaryDirectory() as runtime:
-        os.chmod(runtime, 0o700)
-        socket = "wayland-canary"
-        log = pathlib.Path(runtime) / "weston.log"
-        with open(log, "wb") as out:
-            weston = subprocess.Popen(
-                ["weston", "--backend=headless-backend.so", "--width=1024", "--height=768",
-                 f"--socket={socket}", "--idle-time=0"],
-                env=dict(os.environ, XDG_RUNTIME_DIR=runtime), stdout=out, stderr=out)
-        try:
-            wait_for("weston's socket", lambda: (pathlib.Path(runtime) / socket).exists())
-            env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DEBUG")}
-            env.update(XDG_RUNTIME_DIR=runtime, WAYLAND_DISPLAY=socket, QT_QPA_PLATFORM="wayland")
+    with headless_weston() as (env, _):
+        status, out, err = run(canary, env, [])
+        built = "workaround built: yes" in out
+        ended = status == 1 and MISMATCH in err
+        print(f"Qt's own fixed window, maximised: status {status}; {out.strip()}", flush=True)
+        check(status in (0, 1), f"Qt's own window: status {status}:\n{out}{err[-2000:]}")
+        check(ended == built,
+              "the fault is " + ("still there, but no workaround is built for this Qt"
+                                 if ended else "gone: the workaround's guard can end sooner")
+              + f":\n{out}{err[-2000:]}")
 
-            status, out, err = run(canary, env, [])
-            built = "workaround built: yes" in out
-            ended = status == 1 and MISMATCH in err
-            print(f"Qt's own fixed window, maximised: status {status}; {out.strip()}", flush=True)
-            check(status in (0, 1), f"Qt's own window: status {status}:\n{out}{err[-2000:]}")
-            check(ended == built,
-                  "the fault is " + ("still there, but no workaround is built for this Qt"
-                                     if ended else "gone: the workaround's guard can end sooner")
-                  + f":\n{out}{err[-2000:]}")
-
-            status, out, err = run(canary, env, ["--kept"])
-            print(f"kept by WaylandFixedSize, maximised: status {status}; {out.strip()}",
-                  flush=True)
-            check(status == 0 and "back at 300 x 200" in out,
-                  f"kept by WaylandFixedSize: status {status}:\n{out}{err[-2000:]}")
-        finally:
-            weston.terminate()
-            weston.wait()
+        status, out, err = run(canary, env, ["--kept"])
+        print(f"kept by WaylandFixedSize, maximised: status {status}; {out.strip()}", flush=True)
+        check(status == 0 and "back at 300 x 200" in out,
+              f"kept by WaylandFixedSize: status {status}:\n{out}{err[-2000:]}")
     print(f"{len(failures)} failures")
     return 1 if failures else 0
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // A window opens where it asks unless some of it, frame included, would lie
-// off the screen. Offscreen, Qt gives a window a frame of its own at once;
+// off the screen, and is shown again where it stood when it was hidden.
+// Offscreen, Qt gives a window a frame of its own at once;
 // a window manager's frame, which comes later, is tried on a real X display
 // (tests/system/PlacementTest.cpp).
 #include "widgets/KeepOnScreen.h"
@@ -65,6 +66,52 @@ TEST_P(KeepOnScreenOpening, MovesTheFrameTheLeastDistanceThatBringsItWhollyOn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, KeepOnScreenOpening, ::testing::ValuesIn(kOpenings), rowName);
+
+// What happens to a window while it is hidden: a reparenting window manager
+// hands it back to the root at its frame's place, and Qt takes that as the
+// window's geometry (the offscreen platform reports nothing while hidden, so
+// that geometry is set here directly); or nothing.
+struct ReshowCase {
+    const char* name;
+    void (*whileHidden)(QWidget& window, QPoint elsewhere);
+};
+
+const ReshowCase kReshows[] = {
+    {"ReportedElsewhereWhileHidden",
+     [](QWidget& window, QPoint elsewhere) {
+         window.setGeometry(QRect(elsewhere, window.size()));
+     }},
+    {"NothingMovesIt", [](QWidget&, QPoint) {}},
+};
+
+class KeepOnScreenReshow : public ::testing::TestWithParam<ReshowCase> {};
+
+TEST_P(KeepOnScreenReshow, ShownAgainWhereItStoodAfterADrag) {
+    QWidget window;
+    new KeepOnScreen(window);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    window.setGeometry(QRect(area.topLeft() + QPoint(60, 50), QSize(200, 100)));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    // Dragged, as the window system reports it.
+    const QPoint dragged = area.topLeft() + QPoint(110, 90);
+    window.windowHandle()->setGeometry(QRect(dragged, window.size()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.geometry().topLeft() == dragged; }));
+
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        window.hide();
+        QCoreApplication::processEvents();
+        GetParam().whileHidden(window, dragged - QPoint(0, 37 * (round + 1)));
+        QCoreApplication::processEvents();
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window.geometry(), QRect(dragged, QSize(200, 100)));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, KeepOnScreenReshow, ::testing::ValuesIn(kReshows), rowName);
 
 TEST(KeepOnScreenWithout, AWindowWithoutItOpensWhereAsked) {
     // What the rows above rely on: offscreen, Qt itself leaves a window where

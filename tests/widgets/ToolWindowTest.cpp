@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -54,6 +56,35 @@ TEST_F(ToolWindowLook, CaptionAndAClientAreaOfTheDesignedSizeAndColourUnderTheMe
     EXPECT_TRUE(client->autoFillBackground());
     EXPECT_EQ(client->mapTo(window.get(), QPoint(0, 0)).y(), window->menuBar()->height());
     EXPECT_EQ(window->size(), QSize(200, 150 + window->menuBar()->height()));
+}
+
+// Fullscreen, or a tile of a tiling layout: the window system makes the
+// window larger than its fixed size, as the window manager reports it.
+TEST_F(ToolWindowLook, MadeLargerItShowsItsMenuBarAndClientAreaAtTheirSizeInTheMiddle) {
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    const QSize designed = window->size();
+    const QRect larger(window->geometry().topLeft(), designed + QSize(401, 300));
+    window->windowHandle()->setGeometry(larger);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->size() == larger.size(); }));
+    QCoreApplication::processEvents();
+
+    const QPoint corner(200, 150); // half the growth, rounded down
+    QMenuBar* bar = window->menuBar();
+    EXPECT_EQ(bar->geometry(), QRect(corner, QSize(200, designed.height() - 150)));
+    EXPECT_EQ(window->clientArea()->geometry(),
+              QRect(corner + QPoint(0, bar->height()), QSize(200, 150)));
+    // Around them the window is dark, not its own grey.
+    const QImage shown = window->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(5, 5), QColor(Qt::black));
+    EXPECT_EQ(shown.pixelColor(shown.width() - 5, shown.height() - 5), QColor(Qt::black));
+
+    // Back to its size, as designed.
+    window->windowHandle()->setGeometry(QRect(larger.topLeft(), designed));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->size() == designed; }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar->geometry(), QRect(QPoint(0, 0), QSize(200, designed.height() - 150)));
+    EXPECT_EQ(window->clientArea()->geometry(), QRect(0, bar->height(), 200, 150));
 }
 
 struct Entry {
