@@ -2,6 +2,8 @@
 #include "converter/window/YearList.h"
 
 #include "converter/model/ConversionAnnouncement.h"
+#include "converter/window/YearListAccessible.h"
+#include "widgets/AccessibleRoles.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -10,6 +12,7 @@
 namespace moq {
 
 YearList::YearList(const std::vector<YearListItem>& items, QWidget* parent) : QListWidget(parent) {
+    installAccessibleFor<YearList, YearListAccessible>();
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSortingEnabled(false);
     setUniformItemSizes(true);
@@ -24,6 +27,11 @@ YearList::YearList(const std::vector<YearListItem>& items, QWidget* parent) : QL
         }
     }
     setAccessibleDescription(QString::fromUtf8(kNothingChosenText));
+}
+
+void YearList::setHeading(QLabel* heading) {
+    heading_ = heading;
+    setAccessibleName(heading ? heading->text() : QString());
 }
 
 int YearList::listIndex() const {
@@ -92,13 +100,9 @@ void YearList::tellFocusOn(const QModelIndex& row) {
     if (!QAccessible::isActive()) {
         return;
     }
-    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(this);
-    QAccessibleTableInterface* table = list ? list->tableInterface() : nullptr;
-    if (QAccessibleInterface* item = table ? table->cellAt(row.row(), 0) : nullptr) {
-        QAccessibleEvent focus(this, QAccessible::Focus);
-        focus.setChild(list->indexOfChild(item));
-        QAccessible::updateAccessibility(&focus);
-    }
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(row.row());
+    QAccessible::updateAccessibility(&focus);
 }
 
 void YearList::mousePressEvent(QMouseEvent* event) {
