@@ -26,12 +26,10 @@ YearList::YearList(const std::vector<YearListItem>& items, QWidget* parent) : QL
             entry->setData(Qt::AccessibleTextRole, QString::fromStdString(spoken));
         }
     }
-    setAccessibleDescription(QString::fromUtf8(kNothingChosenText));
 }
 
 void YearList::setHeading(QLabel* heading) {
     heading_ = heading;
-    setAccessibleName(heading ? heading->text() : QString());
 }
 
 int YearList::listIndex() const {
@@ -119,11 +117,14 @@ void YearList::mousePressEvent(QMouseEvent* event) {
 
 void YearList::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
     QListWidget::selectionChanged(selected, deselected);
-    // Qt tells a screen reader of every setting, also of the same text.
-    const QString description =
-        listIndex() == -1 ? QString::fromUtf8(kNothingChosenText) : QString();
-    if (accessibleDescription() != description) {
-        setAccessibleDescription(description);
+    // The description (YearListAccessible) says whether anything is chosen:
+    // told once, when the first item is.
+    if (const bool chosen = listIndex() != -1; chosen != chosen_) {
+        chosen_ = chosen;
+        if (QAccessible::isActive()) {
+            QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&changed);
+        }
     }
     if (selected.isEmpty()) {
         return;

@@ -53,6 +53,7 @@ private:
     void handChoiceOn();
 
     QPointer<QLabel> heading_;
+    bool chosen_ = false;        // an item is, as a screen reader was last told
     bool choicePending_ = false; // chosen, handled once the current row has moved
 };
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "converter/window/YearListAccessible.h"
 
+#include "converter/model/ConversionAnnouncement.h"
 #include "converter/window/YearItemAccessible.h"
 #include "converter/window/YearList.h"
 
@@ -13,6 +14,18 @@ YearListAccessible::~YearListAccessible() {
     for (const QAccessible::Id id : std::as_const(items_)) {
         QAccessible::deleteAccessibleInterface(id);
     }
+}
+
+QString YearListAccessible::text(QAccessible::Text t) const {
+    // Read when asked, not set: a text set on a list not yet shown is told
+    // to a screen reader, which may read it out once the list has the focus.
+    if (t == QAccessible::Name && widget()->accessibleName().isEmpty() && list()->heading()) {
+        return list()->heading()->text();
+    }
+    if (t == QAccessible::Description && widget()->accessibleDescription().isEmpty()) {
+        return list()->listIndex() == -1 ? QString::fromUtf8(kNothingChosenText) : QString();
+    }
+    return QAccessibleWidget::text(t);
 }
 
 YearList* YearListAccessible::list() const {

@@ -21,6 +21,7 @@ public:
     YearListAccessible(const YearListAccessible&) = delete;
     YearListAccessible& operator=(const YearListAccessible&) = delete;
 
+    QString text(QAccessible::Text t) const override;
     QAccessibleInterface* childAt(int x, int y) const override;
     QAccessibleInterface* child(int index) const override;
     int childCount() const override;
