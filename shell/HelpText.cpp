@@ -1,51 +1,21 @@
 // SPDX-License-Identifier: MIT
 #include "shell/HelpText.h"
 
+#include "shell/HelpViewportAccessible.h"
+
 #include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
-#include <QTextBlock>
 
 namespace moq {
 namespace {
 
-// A link of the page: its text's span and where it leads.
-struct Link {
-    int start = -1;
-    int end = -1;
-    QString href;
-};
-
-std::vector<Link> linksOf(const QTextDocument& document) {
-    std::vector<Link> links;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            const QTextCharFormat format = fragment.charFormat();
-            if (!format.isAnchor() || format.anchorHref().isEmpty()) {
-                continue;
-            }
-            const int start = fragment.position();
-            const int end = start + fragment.length();
-            if (!links.empty() && links.back().end == start &&
-                links.back().href == format.anchorHref()) {
-                links.back().end = end; // one link in several formats
-            } else {
-                links.push_back({start, end, format.anchorHref()});
-            }
-        }
-    }
-    return links;
-}
-
-// The position of the anchor named `name`, or -1.
-int anchorPosition(const QTextDocument& document, const QString& name) {
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            if (it.fragment().charFormat().anchorNames().contains(name)) {
-                return it.fragment().position();
-            }
+// The link the caret stands in, or -1.
+int linkAt(const std::vector<HelpLink>& links, int position) {
+    for (std::size_t i = 0; i < links.size(); ++i) {
+        if (links[i].start <= position && position < links[i].end) {
+            return static_cast<int>(i);
         }
     }
     return -1;
@@ -54,13 +24,22 @@ int anchorPosition(const QTextDocument& document, const QString& name) {
 } // namespace
 
 HelpText::HelpText(QWidget* parent) : QTextEdit(parent) {
+    HelpViewportAccessible::install();
     setReadOnly(true);
     setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse |
                             Qt::LinksAccessibleByMouse);
     setTabChangesFocus(false);
+    connect(this, &QTextEdit::cursorPositionChanged, this, [this] {
+        const std::vector<HelpLink> all = links();
+        if (focusedLink_ >= 0 && (focusedLink_ >= static_cast<int>(all.size()) ||
+                                  textCursor().position() != all[focusedLink_].start)) {
+            leaveLink();
+        }
+    });
 }
 
 void HelpText::showPage(const QString& html) {
+    leaveLink();
     setHtml(html);
     moveCursor(QTextCursor::Start);
     verticalScrollBar()->setValue(0);
@@ -68,51 +47,78 @@ void HelpText::showPage(const QString& html) {
 
 bool HelpText::focusNextPrevChild(bool next) {
     // Tab never leaves: the text is the window's only control.
-    selectLink(next);
+    const std::vector<HelpLink> all = links();
+    if (all.empty()) {
+        return true;
+    }
+    const int count = static_cast<int>(all.size());
+    const int position = textCursor().position();
+    int chosen = -1;
+    if (focusedLink_ >= 0) {
+        chosen = (focusedLink_ + (next ? 1 : count - 1)) % count;
+    } else if (next) {
+        for (int i = 0; i < count && chosen < 0; ++i) {
+            if (all[i].start >= position) {
+                chosen = i;
+            }
+        }
+        chosen = chosen < 0 ? 0 : chosen; // round again from the top
+    } else {
+        for (int i = count - 1; i >= 0 && chosen < 0; --i) {
+            if (all[i].end <= position) {
+                chosen = i;
+            }
+        }
+        chosen = chosen < 0 ? count - 1 : chosen;
+    }
+    focusLink(chosen);
     return true;
 }
 
-bool HelpText::selectLink(bool next) {
-    const std::vector<Link> links = linksOf(*document());
-    if (links.empty()) {
-        return false;
+void HelpText::focusLink(int index) {
+    const std::vector<HelpLink> all = links();
+    if (index < 0 || index >= static_cast<int>(all.size())) {
+        return;
     }
-    const QTextCursor cursor = textCursor();
-    const Link* chosen = nullptr;
-    if (next) {
-        for (const Link& link : links) {
-            if (link.start >= cursor.selectionEnd() ||
-                (!cursor.hasSelection() && link.start >= cursor.position())) {
-                chosen = &link;
-                break;
-            }
-        }
-        if (!chosen) {
-            chosen = &links.front(); // round again from the top
-        }
-    } else {
-        for (auto it = links.rbegin(); it != links.rend(); ++it) {
-            if (it->end <= cursor.selectionStart()) {
-                chosen = &*it;
-                break;
-            }
-        }
-        if (!chosen) {
-            chosen = &links.back();
-        }
+    const HelpLink& link = all[index];
+    focusedLink_ = index; // first, so that the caret's move keeps it
+    QTextCursor caret(document());
+    caret.setPosition(link.start);
+    setTextCursor(caret);
+    // Highlighted as a selection is, without being one: a screen reader
+    // would say the text selected, where it says the link.
+    ExtraSelection highlight;
+    highlight.cursor = QTextCursor(document());
+    highlight.cursor.setPosition(link.start);
+    highlight.cursor.setPosition(link.end, QTextCursor::KeepAnchor);
+    highlight.format.setBackground(palette().brush(QPalette::Highlight));
+    highlight.format.setForeground(palette().brush(QPalette::HighlightedText));
+    setExtraSelections({highlight});
+    ensureCursorVisible();
+    QAccessibleInterface* linked = HelpViewportAccessible::linkInterface(this, index);
+    if (hasFocus() && linked) {
+        QAccessibleEvent focused(linked, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focused);
     }
-    QTextCursor selection(document());
-    selection.setPosition(chosen->start);
-    selection.setPosition(chosen->end, QTextCursor::KeepAnchor);
-    setTextCursor(selection);
-    ensureCursorVisible(); // a screen reader says the text newly selected
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    // Orca 48 says a selection only where it knows the keys that make one:
-    // the link is announced as well, where Qt can.
-    QAccessibleAnnouncementEvent said(this, selection.selectedText());
-    QAccessible::updateAccessibility(&said);
-#endif
-    return true;
+}
+
+void HelpText::leaveLink() {
+    if (focusedLink_ < 0) {
+        return;
+    }
+    focusedLink_ = -1;
+    setExtraSelections({});
+    if (hasFocus()) {
+        QAccessibleEvent focused(this, QAccessible::Focus); // back from the link
+        QAccessible::updateAccessibility(&focused);
+    }
+}
+
+void HelpText::followLink(int index) {
+    const std::vector<HelpLink> all = links();
+    if (index >= 0 && index < static_cast<int>(all.size())) {
+        follow(all[index].href);
+    }
 }
 
 void HelpText::follow(const QString& href) {
@@ -127,17 +133,17 @@ void HelpText::follow(const QString& href) {
     QTextCursor cursor(document());
     cursor.setPosition(position);
     setTextCursor(cursor);
+    leaveLink();
     scrollToAnchor(name);
 }
 
 void HelpText::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && textCursor().hasSelection()) {
-        QTextCursor inside = textCursor();
-        inside.setPosition(inside.selectionStart() + 1);
-        const QTextCharFormat format = inside.charFormat();
-        if (format.isAnchor()) {
-            follow(format.anchorHref());
+    if (enter) {
+        const int link =
+            focusedLink_ >= 0 ? focusedLink_ : linkAt(links(), textCursor().position());
+        if (link >= 0) {
+            followLink(link);
             event->accept();
             return;
         }

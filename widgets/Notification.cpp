@@ -43,8 +43,13 @@ void Notification::announce(const QString& text) {
     auto* said = new QWidget(this);
     said->setObjectName(QStringLiteral("announcement"));
     makeUnseen(said);
-    // The name first, so the reader finds it when the showing is announced.
-    said->setAccessibleName(text);
+    // The text is a label in it, not its name: a reader brailles a
+    // notification's labels, and speaks a name that holds them as well.
+    // Written first, so the reader finds it when the showing is announced.
+    auto* label = new QWidget(said);
+    label->setObjectName(QStringLiteral("announcementText"));
+    makeUnseen(label);
+    label->setAccessibleName(text);
     auto* hideTimer = new QTimer(said);
     hideTimer->setObjectName(QStringLiteral("hideTimer"));
     hideTimer->setSingleShot(true);

@@ -13,8 +13,9 @@ namespace moq {
 //
 // Qt 6.8 and later announce a text by its own event. Before 6.8, Qt has no
 // such event: each text gets an unpainted 1 × 1 child of its own, which
-// shows itself with the text as its name and is read as a notification. A
-// screen reader reads the name only when it comes to the event, and it takes
+// shows itself with the text as the name of a label in it and is read as a
+// notification. A screen reader reads the text only when it comes to the
+// event, and it takes
 // a later event of the same object for a repeat: so one object for every
 // text would be read with a newer text, twice, or not at all by a reader
 // that falls behind. A child hides once a reader has had time to read it,
@@ -27,7 +28,7 @@ public:
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
     // Orca 43 reads a text when it comes to the event, on a busy machine up
     // to about 3 s later, and reads it as well when it is hidden by then:
-    // only the name must still be there. Shown for a moment, for readers
+    // only the text must still be there. Shown for a moment, for readers
     // that look at what is showing; hidden before a user who heard it can
     // review the window.
     static constexpr std::chrono::milliseconds kShownFor{1000};

@@ -4,14 +4,14 @@
 // group box, fifty labels at 9 pt (one of them a clock) and a one-second
 // timer that moves the clock; Qt's default font, palette and style. It
 // prints nothing; the probe sees it map and paint from outside.
+#include "common/SecondClock.h"
+
 #include <QApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QTime>
-#include <QTimer>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -38,13 +38,7 @@ int main(int argc, char* argv[]) {
     }
     window.setCentralWidget(box);
 
-    const auto tick = [clock] {
-        clock->setText(QTime::currentTime().toString(QStringLiteral("H:mm:ss")));
-    };
-    tick();
-    QTimer timer;
-    QObject::connect(&timer, &QTimer::timeout, clock, tick);
-    timer.start(1000);
+    new SecondClock(clock);
 
     window.show();
     return QApplication::exec();

@@ -5,6 +5,8 @@
 // Japanese labels in Monapo (one of them the frame's caption, one the clock)
 // and a one-second timer that moves the clock. It prints nothing; the probe
 // sees it map and paint from outside.
+#include "common/SecondClock.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QFrame>
@@ -12,8 +14,6 @@
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QTime>
-#include <QTimer>
 
 namespace {
 
@@ -70,14 +70,7 @@ int main(int argc, char* argv[]) {
     clock->setFont(designFont(15));
     clock->setAlignment(Qt::AlignRight | Qt::AlignTop);
     clock->setGeometry(230, 16, 112, 18);
-    const auto tick = [clock] {
-        clock->setText(QTime::currentTime().toString(QStringLiteral("H:mm:ss")));
-    };
-    tick();
-
-    QTimer timer;
-    QObject::connect(&timer, &QTimer::timeout, clock, tick);
-    timer.start(1000);
+    new SecondClock(clock);
 
     const int menuHeight = window.menuBar()->sizeHint().height();
     window.move(445, 73 - menuHeight);

@@ -60,8 +60,8 @@ std::string captionHolidayName(const std::string& holidayCaption, const std::str
 
 } // namespace
 
-std::string dayCellDescription(const CivilDate& shownMonth, CellIndex i, const GridCell& cell,
-                               const std::string& holidayCaption) {
+std::string dayCellName(const CivilDate& shownMonth, CellIndex i, const GridCell& cell,
+                        const std::string& holidayCaption) {
     if (cell.caption.empty() || i < 1 || i > kCellCount) {
         return {};
     }
@@ -78,9 +78,11 @@ std::string dayCellDescription(const CivilDate& shownMonth, CellIndex i, const G
     return text;
 }
 
-std::string monthButtonDescription(const CivilDate& today, int month) {
+std::string monthButtonName(const CivilDate& today, int month) {
     const std::optional<MonthChoice> choice = chooseMonth(today, month);
-    return choice ? monthTitleText(choice->first.year, choice->first.month) : std::string();
+    return choice ? std::to_string(month) + ' ' +
+                        monthTitleText(choice->first.year, choice->first.month)
+                  : std::string();
 }
 
 std::string monthShownAnnouncement(const MonthPage& page) {

@@ -94,10 +94,10 @@ void DayGrid::showPage(const MonthPage& page) {
             paint(cell(i), shown);
         }
         // The same cells may show another year's month.
-        const QString description =
-            QString::fromStdString(dayCellDescription(page.first, i, shown, page.holidayCaption));
-        if (cell(i)->accessibleDescription() != description) {
-            cell(i)->setAccessibleDescription(description);
+        const QString name =
+            QString::fromStdString(dayCellName(page.first, i, shown, page.holidayCaption));
+        if (cell(i)->accessibleName() != name) {
+            cell(i)->setAccessibleName(name);
         }
     }
     const QString name = QString::fromStdString(monthTitleText(page.first.year, page.first.month));

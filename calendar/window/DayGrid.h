@@ -15,7 +15,7 @@ class DayCell;
 
 // The labels LabelDate2(1) to LabelDate2(37) showing a month, and for a
 // screen reader one list named by the month whose items are the cells that
-// hold a day, each described by its full date. The grid is one stop in the
+// hold a day, each named by its full date. The grid is one stop in the
 // tab order; the arrow keys, Home and End go from day to day, where the
 // model says. A label is written only when its cell changed, so an
 // unchanged grid costs no repaint. It paints nothing of its own.

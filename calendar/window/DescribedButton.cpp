@@ -9,8 +9,7 @@
 namespace moq {
 namespace {
 
-// A push button named by its text, less the mnemonic, and described by what
-// it would do at the moment it is read.
+// A push button named by what it would do at the moment it is read.
 class DescribedButtonAccessible : public QAccessibleWidget {
 public:
     explicit DescribedButtonAccessible(DescribedButton* button)
@@ -19,10 +18,7 @@ public:
     QString text(QAccessible::Text t) const override {
         const auto* button = static_cast<DescribedButton*>(widget());
         if (t == QAccessible::Name && button->accessibleName().isEmpty()) {
-            return button->text().remove(QLatin1Char('&'));
-        }
-        if (t == QAccessible::Description) {
-            return button->description();
+            return button->spokenName();
         }
         return QAccessibleWidget::text(t);
     }
@@ -46,6 +42,15 @@ public:
 
 DescribedButton::DescribedButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {
     installAccessibleFor<DescribedButton, DescribedButtonAccessible>();
+}
+
+QString DescribedButton::spokenName() const {
+    if (namer_) {
+        if (QString name = namer_(); !name.isEmpty()) {
+            return name;
+        }
+    }
+    return text().remove(QLatin1Char('&'));
 }
 
 } // namespace moq

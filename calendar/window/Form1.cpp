@@ -9,6 +9,7 @@
 #include "calendar/window/CaptionFrame.h"
 #include "calendar/window/DayGrid.h"
 #include "calendar/window/DescribedButton.h"
+#include "calendar/window/HolidayCaption.h"
 #include "calendar/window/TimeText.h"
 #include "widgets/AutoSizeLabel.h"
 #include "widgets/Fonts.h"
@@ -171,9 +172,9 @@ void Form1::buildCalendarFrame() {
         addLine(number++, line, frame1_);
     }
 
-    label8_ = new AutoSizeLabel(QString::fromStdString(page_.holidayCaption),
-                                twipsRect(2400, 3120, 495, 225), Qt::AlignHCenter,
-                                designFont(11.25, true, true), frame1_);
+    label8_ =
+        new HolidayCaption(QString::fromStdString(page_.holidayCaption),
+                           twipsRect(2400, 3120, 495, 225), designFont(11.25, true, true), frame1_);
     label8_->setObjectName(QStringLiteral("Label8"));
     setPaletteColours(*label8_, {{QPalette::WindowText, QColor(128, 128, 128)}});
 }
@@ -184,10 +185,9 @@ void Form1::buildMonthFrame() {
     const QFont font = designFont(9);
     for (int k = 1; k <= 12; ++k) {
         auto* button = new DescribedButton(QString::number(k), frame2_);
-        // What it would show now, asked for each time it is read.
-        button->setDescriber([this, k] {
-            return QString::fromStdString(monthButtonDescription(clock_.now().date, k));
-        });
+        // Named by what it would show now, asked for each time it is read.
+        button->setNamer(
+            [this, k] { return QString::fromStdString(monthButtonName(clock_.now().date, k)); });
         button->setObjectName(QStringLiteral("cmdMonth_%1").arg(k));
         button->setGeometry(twipsRect(360 * (k - 1), 240, 375, 255));
         button->setFont(font);

@@ -17,6 +17,7 @@ class StatusLabel;
 class CaptionFrame;
 class Clock;
 class DayGrid;
+class HolidayCaption;
 class Notification;
 
 // The calendar window "MOQ-ポムリ-": today's title, a clock, one month in 37
@@ -67,7 +68,7 @@ private:
     CaptionFrame* frame2_ = nullptr;          // 月選択, around the month buttons
     AutoSizeLabel* labelDate1_ = nullptr;     // the title: today's date or the month shown
     StatusLabel* labelTime_ = nullptr;        // the clock
-    AutoSizeLabel* label8_ = nullptr;         // the month's holidays
+    HolidayCaption* label8_ = nullptr;        // the month's holidays
     DayGrid* days_ = nullptr;                 // LabelDate2(1) to LabelDate2(37), the day cells
     std::array<QPushButton*, 12> cmdMonth_{}; // the month buttons "1" to "12"
     QPushButton* command1_ = nullptr;         // 終了

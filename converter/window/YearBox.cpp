@@ -6,6 +6,7 @@
 
 #include <QFocusEvent>
 #include <QMouseEvent>
+#include <QTimer>
 
 namespace moq {
 
@@ -26,15 +27,33 @@ void YearBox::focusInEvent(QFocusEvent* event) {
     const Qt::FocusReason reason = event->reason();
     const bool selectsAll = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
                             reason == Qt::ShortcutFocusReason;
-    if (selectsAll && text().isEmpty()) {
-        QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
-        QLineEdit::focusInEvent(&plain);
+    if (!selectsAll) {
+        QLineEdit::focusInEvent(event);
         return;
     }
-    QLineEdit::focusInEvent(event);
+    QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
+    QLineEdit::focusInEvent(&plain);
+    if (!text().isEmpty()) {
+        // Once Qt has told of the focus: so the box is heard before its text.
+        selectionDue_ = true;
+        QTimer::singleShot(0, this, &YearBox::selectAllDue);
+    }
+}
+
+void YearBox::focusOutEvent(QFocusEvent* event) {
+    selectionDue_ = false;
+    QLineEdit::focusOutEvent(event);
+}
+
+void YearBox::selectAllDue() {
+    if (selectionDue_ && hasFocus()) {
+        selectAll();
+    }
+    selectionDue_ = false;
 }
 
 void YearBox::keyPressEvent(QKeyEvent* event) {
+    selectAllDue(); // a key typed at once replaces the text, as after Qt's own select
     handleWithoutModifiedText(event, [this](QKeyEvent* key) { QLineEdit::keyPressEvent(key); });
 }
 

@@ -4,7 +4,6 @@
 #include "ShellFixture.h"
 #include "shell/HelpText.h"
 #include "support/Events.h"
-#include "support/NotificationsHeard.h"
 #include "support/Rows.h"
 
 #include <QAccessible>
@@ -139,8 +138,8 @@ int visualLine(const QTextEdit& browser) {
 }
 
 // The help has a caret that Down moves a line at a time, which a screen
-// reader follows and reads; Tab goes from link to link.
-TEST_F(Help, DownMovesTheCaretALineAtATimeAndTabSelectsALink) {
+// reader follows and reads; Tab goes to a link, with the caret at its start.
+TEST_F(Help, DownMovesTheCaretALineAtATimeAndTabGoesToALink) {
     Form1& calendar = startCalendar();
     QTest::keyClick(&calendar, Qt::Key_F1);
     HelpWindow* help = shell.help();
@@ -160,7 +159,9 @@ TEST_F(Help, DownMovesTheCaretALineAtATimeAndTabSelectsALink) {
     browser->moveCursor(QTextCursor::Start);
     QTest::keyClick(browser, Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), browser);
-    EXPECT_EQ(browser->textCursor().selectedText(), QStringLiteral("カレンダー（MOQ-ポムリ-）"));
+    EXPECT_FALSE(browser->textCursor().hasSelection());
+    EXPECT_EQ(browser->textCursor().block().text(), QStringLiteral("カレンダー（MOQ-ポムリ-）"));
+    EXPECT_EQ(browser->textCursor().positionInBlock(), 0);
 }
 
 // A screen reader takes the help for a read-only text with a caret, whose
@@ -179,55 +180,129 @@ TEST_F(Help, IsReadAsANamedReadOnlyTextWithACaret) {
     EXPECT_EQ(text->cursorPosition(), 0);
 }
 
-// Tab and Shift+Tab go round the links, each selected, which a screen
-// reader says, and from Qt 6.8 announced; Enter follows one to its section,
-// where the caret then stands.
-TEST_F(Help, TabSelectsEachLinkAndEnterFollowsIt) {
-    Form1& calendar = startCalendar();
-    QTest::keyClick(&calendar, Qt::Key_F1);
-    HelpWindow* help = shell.help();
-    ASSERT_NE(help, nullptr);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(help));
-    QTextEdit* browser = help->browser();
+// Every accessible object under `iface` with the role Link, in tree order.
+std::vector<QAccessibleInterface*> linksUnder(QAccessibleInterface* iface) {
+    std::vector<QAccessibleInterface*> found;
+    for (int i = 0; i < iface->childCount(); ++i) {
+        QAccessibleInterface* child = iface->child(i);
+        if (!child) {
+            continue;
+        }
+        if (child->role() == QAccessible::Link) {
+            found.push_back(child);
+        }
+        for (QAccessibleInterface* below : linksUnder(child)) {
+            found.push_back(below);
+        }
+    }
+    return found;
+}
+
+const std::vector<QString> kLinks = {QStringLiteral("カレンダー（MOQ-ポムリ-）"),
+                                     QStringLiteral("月選択ボタン"),
+                                     QStringLiteral("西暦・年号変換（MOQ-ザビロ-）"),
+                                     QStringLiteral("履歴表示"),
+                                     QStringLiteral("メニュー"),
+                                     QStringLiteral("終了のしかた"),
+                                     QStringLiteral("キーボードとスクリーンリーダー"),
+                                     QStringLiteral("目次へ戻る")};
+
+class HelpLinks : public Help {
+protected:
+    void SetUp() override {
+        Help::SetUp();
+        Form1& calendar = startCalendar();
+        QTest::keyClick(&calendar, Qt::Key_F1);
+        help = shell.help();
+        ASSERT_NE(help, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+        browser = help->browser();
+        links = linksUnder(QAccessible::queryAccessibleInterface(browser));
+        ASSERT_EQ(links.size(), kLinks.size());
+    }
+
+    // The names of the links whose state is focused.
+    std::vector<QString> focusedLinks() const {
+        std::vector<QString> names;
+        for (QAccessibleInterface* link : links) {
+            if (link->state().focused) {
+                names.push_back(link->text(QAccessible::Name));
+            }
+        }
+        return names;
+    }
+
+    HelpWindow* help = nullptr;
+    QTextEdit* browser = nullptr;
+    std::vector<QAccessibleInterface*> links;
+};
+
+// A screen reader finds each link of the page in the text as an object of
+// its own, a link by role, named by its text, in the page's order, where it
+// is drawn, and each found again from its parent.
+TEST_F(HelpLinks, AreLinksInTheTextInThePagesOrder) {
+    QRect viewport(browser->viewport()->mapToGlobal(QPoint(0, 0)), browser->viewport()->size());
+    for (std::size_t i = 0; i < links.size(); ++i) {
+        SCOPED_TRACE(kLinks[i].toStdString());
+        EXPECT_EQ(links[i]->text(QAccessible::Name), kLinks[i]);
+        EXPECT_TRUE(links[i]->state().focusable);
+        QAccessibleInterface* parent = links[i]->parent();
+        ASSERT_NE(parent, nullptr);
+        EXPECT_EQ(parent->child(parent->indexOfChild(links[i])), links[i]);
+    }
+    // The contents are on the first screen: their links are where they show.
+    const QRect first = links.front()->rect();
+    EXPECT_TRUE(viewport.contains(first)) << "link at " << first.x() << "," << first.y();
+    EXPECT_FALSE(links.front()->state().offscreen);
+    EXPECT_TRUE(links.back()->state().offscreen); // 目次へ戻る, at the page's end
+}
+
+// Tab and Shift+Tab go round the links, each with the screen reader's focus
+// as a link, with the caret at its start and no selection to say; Enter
+// follows one to its section, where the caret then stands, the focus back
+// on the text, whose line there the reader says.
+TEST_F(HelpLinks, TabGivesEachLinkTheFocusAndEnterFollowsIt) {
     QAccessibleTextInterface* text =
         QAccessible::queryAccessibleInterface(browser)->textInterface();
-    ASSERT_NE(text, nullptr);
-    const auto selected = [text] {
-        int start = 0;
-        int end = 0;
-        text->selection(0, &start, &end);
-        return text->text(start, end);
-    };
-
-    NotificationsHeard heard(browser);
-    QTest::keyClick(browser, Qt::Key_Tab);
-    EXPECT_EQ(selected(), QStringLiteral("カレンダー（MOQ-ポムリ-）"));
-    QTest::keyClick(browser, Qt::Key_Tab);
-    EXPECT_EQ(selected(), QStringLiteral("月選択ボタン"));
-    QTest::keyClick(browser, Qt::Key_Backtab);
-    EXPECT_EQ(selected(), QStringLiteral("カレンダー（MOQ-ポムリ-）"));
-    // Qt 6.8 announces each link as well.
-    std::vector<QString> announced;
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    announced = {QStringLiteral("カレンダー（MOQ-ポムリ-）"), QStringLiteral("月選択ボタン"),
-                 QStringLiteral("カレンダー（MOQ-ポムリ-）")};
-#endif
-    EXPECT_EQ(heard.said(), announced);
-    QTest::keyClick(browser, Qt::Key_Backtab); // round to the last link
-    EXPECT_EQ(selected(), QStringLiteral("目次へ戻る"));
+    const std::vector<std::pair<Qt::Key, std::size_t>> keys = {
+        {Qt::Key_Tab, 0}, {Qt::Key_Tab, 1}, {Qt::Key_Backtab, 0}, {Qt::Key_Backtab, 7}};
+    for (const auto& [key, link] : keys) { // the last round to the last link
+        QTest::keyClick(browser, key);
+        EXPECT_EQ(focusedLinks(), std::vector<QString>{kLinks[link]});
+        EXPECT_EQ(text->selectionCount(), 0);
+        EXPECT_EQ(text->cursorPosition(), browser->textCursor().position());
+    }
     EXPECT_EQ(QApplication::focusWidget(), browser);
 
     browser->moveCursor(QTextCursor::Start);
-    for (int k = 0; k < 7; ++k) { // the seventh link: キーボードとスクリーンリーダー
+    EXPECT_TRUE(focusedLinks().empty()); // the caret moved away from it
+    for (int k = 0; k < 7; ++k) {
         QTest::keyClick(browser, Qt::Key_Tab);
     }
-    ASSERT_EQ(browser->textCursor().selectedText(),
-              QStringLiteral("キーボードとスクリーンリーダー"));
+    ASSERT_EQ(focusedLinks(), std::vector<QString>{kLinks[6]});
     QTest::keyClick(browser, Qt::Key_Return);
     EXPECT_FALSE(browser->textCursor().hasSelection());
-    EXPECT_EQ(browser->textCursor().block().text(),
-              QStringLiteral("キーボードとスクリーンリーダー"));
+    EXPECT_EQ(browser->textCursor().block().text(), kLinks[6]);
+    EXPECT_EQ(browser->textCursor().positionInBlock(), 0);
     EXPECT_GT(browser->verticalScrollBar()->value(), 0);
+    EXPECT_TRUE(focusedLinks().empty());
+}
+
+// A link's press action follows it as Enter does; Enter on a link the caret
+// was moved to follows it too.
+TEST_F(HelpLinks, PressingALinkOrEnterInOneFollowsIt) {
+    links[3]->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(browser->textCursor().block().text(), kLinks[3]);
+
+    browser->moveCursor(QTextCursor::Start);
+    QTest::keyClick(browser, Qt::Key_Down);
+    QTest::keyClick(browser, Qt::Key_Down);
+    QTest::keyClick(browser, Qt::Key_Down);
+    ASSERT_EQ(browser->textCursor().block().text(), kLinks[0]);
+    const int contentsLine = browser->textCursor().blockNumber();
+    QTest::keyClick(browser, Qt::Key_Return);
+    EXPECT_EQ(browser->textCursor().block().text(), kLinks[0]);
+    EXPECT_GT(browser->textCursor().blockNumber(), contentsLine); // the section, not the contents
 }
 
 // The section on the keyboard and the screen reader names the keys that work.

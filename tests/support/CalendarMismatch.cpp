@@ -60,10 +60,14 @@ std::string calendarMismatch(const CalendarProbe& probe, const reference::MonthV
         if (shownFore != fore) {
             return where + "fore " + describe(shownFore) + ", expected " + describe(fore);
         }
-        const std::string description = shown->accessibleDescription().toStdString();
-        if (description != view.descriptionOf(i, yellowDay)) {
-            return where + "description \"" + description + "\", expected \"" +
-                   view.descriptionOf(i, yellowDay) + "\"";
+        // A cell holding no day keeps no name of its own.
+        const std::string name = shown->accessibleName().toStdString();
+        if (name != view.descriptionOf(i, yellowDay)) {
+            return where + "name \"" + name + "\", expected \"" + view.descriptionOf(i, yellowDay) +
+                   "\"";
+        }
+        if (!shown->accessibleDescription().isEmpty()) {
+            return where + "described, besides its name";
         }
     }
     return {};

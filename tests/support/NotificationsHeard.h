@@ -2,7 +2,7 @@
 // What a window's notification says, as a screen reader's bridge gets it.
 // From Qt 6.8, each of Qt's announcement events of the notification, taken
 // from Qt's update handler slot while this lives. Before, each time one of
-// its children shows itself, that child's role and name as a screen reader
+// its children shows itself, that child's role and text as a screen reader
 // reads them through QAccessible at that moment.
 #pragma once
 
@@ -12,6 +12,7 @@
 #include <QEvent>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <QtGlobal>
 
@@ -98,13 +99,27 @@ protected:
         } else if (watched->parent() == notification_ && event->type() == QEvent::Show) {
             QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(watched);
             if (iface && iface->role() == QAccessible::Notification) {
-                said_.push_back(iface->text(QAccessible::Name));
+                said_.push_back(textOf(iface));
             }
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    // What a reader reads of a notification: its name and its labels.
+    static QString textOf(QAccessibleInterface* iface) {
+        QStringList parts;
+        if (!iface->text(QAccessible::Name).isEmpty()) {
+            parts << iface->text(QAccessible::Name);
+        }
+        for (int k = 0; k < iface->childCount(); ++k) {
+            if (iface->child(k)->role() == QAccessible::StaticText) {
+                parts << iface->child(k)->text(QAccessible::Name);
+            }
+        }
+        return parts.join(QLatin1Char(' '));
+    }
+
     QWidget* notification_;
     std::vector<QString> said_;
 };

@@ -32,7 +32,7 @@ struct MonthView {
     int cellOf(int day) const { return firstCell + day - 1; }
     // "" for a cell outside the month's days.
     std::string captionOf(int cell) const;
-    // What a screen reader hears beyond the number:
+    // What a screen reader is told of the cell, its name:
     // "2000年2月11日 金曜日 祝日 建国記念日", with "今日" before "祝日" on
     // `todayDay`'s cell (0: none); "" outside the month's days.
     std::string descriptionOf(int cell, int todayDay) const;

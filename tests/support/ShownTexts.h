@@ -2,7 +2,7 @@
 // What a window shows as text, and the check that a screen reader is told
 // just that: a name is always a text the window shows, never one of our
 // own invention, and a control's name, or an editable box's value, is
-// exactly the text it shows.
+// exactly the text it shows; a day and a month button say more, around it.
 #pragma once
 
 #include <QAbstractButton>
@@ -51,12 +51,22 @@ inline void expectExposesWhatItShows(QWidget* widget) {
     ASSERT_NE(iface, nullptr);
     const QString name = iface->text(QAccessible::Name);
     // A notification says what the window shows in a few words of its own.
-    if (iface->role() == QAccessible::Notification) {
+    if (iface->role() == QAccessible::Notification ||
+        (iface->parent() && iface->parent()->role() == QAccessible::Notification)) {
+        return;
+    }
+    const std::optional<QString> text = shownText(widget);
+    // A day and a month button are named by all that their place in the
+    // window says of them, which starts from the number they show.
+    if (widget->inherits("moq::DayCell") || widget->inherits("moq::DescribedButton")) {
+        ASSERT_TRUE(text);
+        if (!text->isEmpty()) {
+            EXPECT_TRUE(name.contains(*text)) << name.toStdString();
+        }
         return;
     }
     EXPECT_TRUE(name.isEmpty() || textsShownIn(*widget->window()).contains(name))
         << name.toStdString();
-    const std::optional<QString> text = shownText(widget);
     if (!text) {
         return;
     }

@@ -36,12 +36,13 @@ ORCA = int(orca_platform.version.split(".")[0])
 LISTEN_ONLY = os.environ.get("MOQ_ORCA_LISTEN_ONLY") == "1"
 
 # "12:00:00.000000 - SPEECH OUTPUT: 'text' {voice}", the voice at times
-# without the space before it, and in Orca 48 a dictionary with another in it.
-SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*)' ?\{.*\}\s*$")
+# without the space before it, in brackets for what a review reads, and in
+# Orca 48 a dictionary with another in it.
+SPOKEN = re.compile(r" - SPEECH OUTPUT: '(.*)' ?\[?\{.*\}\]?\s*$")
 # An utterance of several lines goes on, indented, on the log's next lines:
 # each of its lines counts as one.
 SPOKEN_START = re.compile(r" - SPEECH OUTPUT: '(.*)$")
-SPOKEN_END = re.compile(r"^(.*)' ?\{.*\}\s*$")
+SPOKEN_END = re.compile(r"^(.*)' ?\[?\{.*\}\]?\s*$")
 # The end of Orca's handling of a key's press (a release can be lost while
 # the program moves from window to window).
 KEY_HANDLED = re.compile(r"^\^\^\^\^\^ PROCESS ATSPI_KEY_PRESSED_EVENT")
@@ -240,8 +241,10 @@ def keys(speech, env, *names):
             time.sleep(0.3)
             subprocess.run(["xdotool", "keyup", "alt"], env=env, check=True)
         else:
-            subprocess.run(["xdotool", "key", name], env=env, check=True)
-        pressed = handled + len(name.split("+"))
+            # Keys named together, apart by spaces, come in one quick run, as
+            # a key pressed twice for Orca's second command of it.
+            subprocess.run(["xdotool", "key", "--delay", "150", *name.split()], env=env, check=True)
+        pressed = handled + sum(len(key.split("+")) for key in name.split())
         wait_for(f"Orca to handle {name}", lambda: speech.keys_handled() >= pressed)
         speech.settle(0.5)
 
@@ -263,10 +266,16 @@ class Step:
 
 def announced(text):
     """How each Orca says one of the program's announcements: Orca 43 reads
-    a notification object with its role, and a stop unless the text ends
-    with one; Orca 48 speaks Qt 6.8's announcement as it is."""
+    a notification object, its role and then the label in it, with a stop
+    unless the text ends with one; Orca 48 speaks Qt 6.8's announcement as
+    it is."""
     stop = "" if text.endswith("。") else "."
-    return {43: Once(f"通知 {text}{stop}"), 48: Once(text)}
+    return {43: ["通知.", Once(f"{text}{stop}")], 48: [Once(text)]}
+
+
+def flashed(text):
+    """The braille line of an announcement: its text, from both Orcas."""
+    return {43: [text], 48: [text]}
 
 
 def walk(speech, env, program, steps):
@@ -311,7 +320,7 @@ def notifications_showing():
                 continue
             if (child.getRole() == pyatspi.ROLE_NOTIFICATION
                     and child.getState().contains(pyatspi.STATE_SHOWING)):
-                yield child.name
+                yield " ".join([child.name] + [label.name for label in child if label is not None])
             yield from walk_tree(child)
 
     return [name for app in pyatspi.Registry.getDesktop(0)
@@ -324,6 +333,53 @@ def nothing_left_showing(_spoken):
     check(not showing, f"notifications still showing after they were said: {showing}")
 
 
+def era_box_still_empty(_spoken):
+    import pyatspi  # only once Orca runs: the bus then has a screen reader
+
+    def texts(acc):
+        for child in acc:
+            if child is None:
+                continue
+            if child.getRole() == pyatspi.ROLE_TEXT and child.name == "年号":
+                text = child.queryText()
+                yield text.getText(0, text.characterCount)
+            yield from texts(child)
+
+    found = [text for app in pyatspi.Registry.getDesktop(0)
+             if app is not None and app.name == "MOQ" for text in texts(app)]
+    check(found == [""], f"the era box after Alt keys: {found}")
+
+
+CLOCK_LINE = re.compile(r"\d+時\d\d分\d\d秒")
+
+
+class ClockReviewed:
+    """The clock as flat review read it first, and later."""
+
+    def __init__(self):
+        self.seen = None
+
+    def first(self, spoken):
+        self.seen = next((line for line in spoken if CLOCK_LINE.fullmatch(line)), None)
+        time.sleep(1.5)  # the clock goes on before it is read again
+
+    def later(self, spoken):
+        seen = [line for line in spoken if CLOCK_LINE.fullmatch(line)]
+        check(self.seen is not None and len(seen) == 1 and seen[0] > self.seen,
+              f"the clock reviewed again: {seen} after {self.seen}")
+
+
+CLOCK_REVIEWED = ClockReviewed()
+
+
+def value_not_said_before_its_box(value):
+    """A box entered says its name, then its value selected: its value is
+    never said on its own as well."""
+    def check_value(spoken):
+        check(value not in spoken, f"{value!r} said on its own, besides its box, in {spoken}")
+    return check_value
+
+
 def help_line_by_line(lines):
     check(len(lines) == 3 and lines[0] == lines[2] and lines[0].startswith("MOQ は、")
           and lines[1] != lines[0], f"the help line by line: one line a key in {lines}")
@@ -332,6 +388,7 @@ def help_line_by_line(lines):
 JANUARY = "2027年1月 1日 元旦 11日 成人の日"
 FEBRUARY = "2027年2月 11日 建国記念日"
 MARCH = "2027年3月 20日 春分の日"
+MAY = "2027年5月 3日 憲法記念日\u30004日 国民の休日\u30005日 こどもの日"
 HISTORY = ("1988 この年に生まれたあなたは 平成13年\u3000小学校卒業 平成16年\u3000中学校卒業 "
            "平成19年\u3000高校卒業 平成23年\u3000大学卒業 早生まれの方は前年をご覧下さい。 "
            "6・3・3・4で計算しています。")
@@ -351,8 +408,22 @@ def joined(*parts):
 
 
 # What Orca says as it comes to the program, started after it.
-STARTED = {43: ["MOQ-ポムリ- フレーム.", "月選択 パネル.", "1 プッシュボタン.", "2027年1月."],
-           48: ["MOQ-ポムリ- フレーム", "月選択 パネル", "1 button.", "2027年1月."]}
+STARTED = {43: ["MOQ-ポムリ- フレーム.", "月選択 パネル.", "1 2027年1月 プッシュボタン."],
+           48: ["MOQ-ポムリ- フレーム", "月選択 パネル", "1 2027年1月 button."]}
+
+def day_shown(name):
+    """The braille line of a focused day, named by its whole date: Orca 43
+    shows where it stands and the list by its focused item."""
+    return {43: f"MOQ アプリケーション MOQ-ポムリ- フレーム カレンダー パネル {name} リスト {name} "
+                "リストの項目", 48: name}
+
+
+def button_shown(name):
+    """The braille line of a focused month button, named by its number and
+    the month it would show."""
+    return {43: f"MOQ アプリケーション MOQ-ポムリ- フレーム 月選択 パネル {name} プッシュボタン",
+            48: f"{name} button"}
+
 
 # A year list with nothing chosen, as Orca 48 says it: its name once, the
 # count of all its items (not of the rows showing) and that nothing is
@@ -369,25 +440,50 @@ IN_WINDOW = "MOQ アプリケーション MOQ-ザビロ- フレーム "
 
 # The walk, by keyboard alone, from the calendar's first month button.
 WALK = [
+    # A day is named by its whole date, said and brailled once.
     Step("entering the grid", ["shift+Tab"], {
-        43: ["カレンダー パネル.", "2026年12月.", "List with 31 item.", "20.",
-             "2026年12月20日 日曜日 今日."],
-        48: ["カレンダー", "2026年12月 List with 31 item", "20.", "2026年12月20日 日曜日 今日."]}),
+        43: ["カレンダー パネル.", "2026年12月.", "List with 31 item.",
+             Once("2026年12月20日 日曜日 今日.")],
+        48: ["カレンダー", "2026年12月 List with 31 item", Once("2026年12月20日 日曜日 今日.")]},
+        shown=joined(day_shown("2026年12月20日 日曜日 今日"))),
     Step("a holiday by the arrow keys", ["Right", "Right", "Right"], both(
-        ["21.", "2026年12月21日 月曜日.", "22.", "23.", "2026年12月23日 水曜日 祝日 天皇誕生日."])),
+        [Once("2026年12月21日 月曜日."), Once("2026年12月22日 火曜日."),
+         Once("2026年12月23日 水曜日 祝日 天皇誕生日.")]),
+        shown=joined(day_shown("2026年12月21日 月曜日"), day_shown("2026年12月22日 火曜日"),
+                     day_shown("2026年12月23日 水曜日 祝日 天皇誕生日"))),
+    # A month button by its number and the month it would show.
     Step("leaving the grid", ["Tab"], {
-        43: ["月選択 パネル.", "1 プッシュボタン.", "2027年1月."],
-        48: ["月選択 パネル", "1 button.", "2027年1月."]}),
-    Step("a month button", ["space"], joined(announced(JANUARY))),
+        43: ["月選択 パネル.", Once("1 2027年1月 プッシュボタン.")],
+        48: ["月選択 パネル", Once("1 2027年1月 button.")]},
+        shown=joined(button_shown("1 2027年1月"))),
+    # An announcement is brailled as it is said, until the next key.
+    Step("a month button", ["space"], joined(announced(JANUARY)), shown=flashed(JANUARY)),
     # Each press is said once, by its own text, however soon the next one
     # comes; and once said, it is no line of the window to review.
     Step("the next month buttons", ["Tab", "space", "Tab", "space"], joined(
-        {43: "2 プッシュボタン.", 48: "2 button."}, "2027年2月.", announced(FEBRUARY),
-        {43: "3 プッシュボタン.", 48: "3 button."}, "2027年3月.", announced(MARCH)),
-        then=nothing_left_showing),
+        {43: "2 2027年2月 プッシュボタン.", 48: "2 2027年2月 button."}, announced(FEBRUARY),
+        {43: "3 2027年3月 プッシュボタン.", 48: "3 2027年3月 button."}, announced(MARCH)),
+        then=nothing_left_showing,
+        shown=joined(button_shown("2 2027年2月"), flashed(FEBRUARY),
+                     button_shown("3 2027年3月"), flashed(MARCH))),
     Step("back to button 1", ["shift+Tab", "shift+Tab"], {
-        43: ["2 プッシュボタン.", "1 プッシュボタン."],
-        48: ["2 button.", "1 button."]}, never=["通知", JANUARY]),
+        43: ["2 2027年2月 プッシュボタン.", "1 2027年1月 プッシュボタン."],
+        48: ["2 2027年2月 button.", "1 2027年1月 button."]}, never=["通知", JANUARY],
+        shown=joined(button_shown("2 2027年2月"), button_shown("1 2027年1月"))),
+    # A month whose caption is long: the grid entered says the frame and the
+    # month, never the caption as if it labelled the frame; and back to
+    # March by its button, as the walk goes on from there.
+    Step("January again", ["space"], joined(announced(JANUARY)), shown=flashed(JANUARY)),
+    Step("entering January's grid", ["shift+Tab", "Tab"], {
+        43: ["カレンダー パネル.", "2027年1月.", "List with 31 item.",
+             Once("2027年1月1日 金曜日 祝日 元旦."), "1 2027年1月 プッシュボタン."],
+        48: ["カレンダー", "2027年1月 List with 31 item", Once("2027年1月1日 金曜日 祝日 元旦."),
+             "1 2027年1月 button."]},
+        never=["成人の日"], shown=joined(day_shown("2027年1月1日 金曜日 祝日 元旦"))),
+    Step("March again", ["Tab", "Tab", "space", "shift+Tab", "shift+Tab"], joined(
+        {43: "3 2027年3月 プッシュボタン.", 48: "3 2027年3月 button."}, announced(MARCH),
+        {43: "1 2027年1月 プッシュボタン.", 48: "1 2027年1月 button."}),
+        shown=joined(flashed(MARCH), button_shown("1 2027年1月"))),
     Step("ザビロ", ["alt", "Right", "Return"], {
         43: ["ザビロ.", "MOQ-ザビロ- フレーム.", "西暦.", "List with 95 item.", "未選択."],
         48: ["ザビロ.", "MOQ-ザビロ- フレーム", *year_list("西暦", 95)]},
@@ -406,16 +502,19 @@ WALK = [
         43: ["1926.", "西暦→年号 プッシュボタン."], 48: ["1926.", "西暦→年号 button."]},
         shown={43: [IN_WINDOW + "西暦 1926 リスト 1926 リストの項目", IN_WINDOW + "年号 リスト"],
                48: ["1926", "年号 リスト 未選択"]}),
-    Step("a conversion", ["space"], joined(announced("昭和元年"))),
+    Step("a conversion", ["space"], joined(announced("昭和元年")), shown=flashed("昭和元年")),
     # The year boxes spoken whole, and the caret moved in the result: a
     # reader's request for a word there once froze the program for good.
-    Step("the Western box, whole", ["Tab"] * 3, both(["西暦 テキスト.", "1926 selected."]),
-         never=["192 selected."]),
-    Step("the era box, whole", ["Tab"], both(["年号 テキスト.", "昭和元年 selected."]),
-         never=["昭和元 selected."]),
+    # A box's name first, then its value, each once.
+    Step("the Western box, whole", ["Tab"] * 3,
+         both([Once("西暦 テキスト."), Once("1926 selected.")]),
+         never=["192 selected."], then=value_not_said_before_its_box("1926")),
+    Step("the era box, whole", ["Tab"], both([Once("年号 テキスト."), Once("昭和元年 selected.")]),
+         never=["昭和元 selected."], then=value_not_said_before_its_box("昭和元年")),
     Step("Left, End, Ctrl+Left and Home in the era box", ["Left", "End", "ctrl+Left", "Home"],
          both(["Text unselected.", "昭"])),
-    Step("still answering", ["shift+Tab"], both(["西暦 テキスト.", "1926 selected."])),
+    Step("still answering", ["shift+Tab"], both([Once("西暦 テキスト."), Once("1926 selected.")]),
+         then=value_not_said_before_its_box("1926")),
     Step("back to 西暦→年号", ["shift+Tab"] * 3, {
         43: ["西暦→年号 プッシュボタン."], 48: ["西暦→年号 button."]}),
     # The era list's first Down and its blank item, a conversion with its
@@ -449,21 +548,32 @@ WALK = [
     Step("to 年号→西暦", ["Tab", "Tab", "Tab"], {
         43: ["年号→西暦 プッシュボタン."], 48: ["年号→西暦 button."]}),
     # The result, then the history's lines in order; the empty line left out.
-    Step("a conversion with its history", ["space"], joined(announced(HISTORY))),
+    Step("a conversion with its history", ["space"], joined(announced(HISTORY)),
+         shown=flashed(HISTORY)),
     # Orca 48 says what was deleted.
     Step("the era box emptied", ["shift+Tab", "ctrl+a", "BackSpace", "Tab"], {
         43: ["Selection deleted.", "年号→西暦 プッシュボタン."],
         48: ["昭和63年", "Text unselected.", "年号→西暦 button."]}),
-    Step("a conversion into an empty box", ["space"], joined(announced("西暦 空白"))),
+    Step("a conversion into an empty box", ["space"], joined(announced("西暦 空白")),
+         shown=flashed("西暦 空白")),
+    # A key with Alt that means nothing in the window types nothing.
+    Step("Alt keys in the empty era box",
+         ["shift+Tab", "alt+f", "alt+h", "alt+x", "alt+p", "Tab"], {
+        43: ["年号 テキスト.", "年号→西暦 プッシュボタン."],
+        48: ["年号 テキスト.", "年号→西暦 button."]}, then=era_box_still_empty),
     # The help is a read-only text: its first line is said, not all of it.
     Step("the help", ["F1"], both(["MOQ ヘルプ.", "ヘルプ read only テキスト.", "MOQ ヘルプ 目次."]),
          never=["起動すると"]),
     Step("the help line by line", ["Down", "Down", "Up"], both([]), then=help_line_by_line),
-    # Orca 43 says the link selected; Orca 48, which says a selection only
-    # where it knows the keys that made it, Qt 6.8's announcement of it.
-    Step("the links of the help", ["Tab", "Tab"], {
-        43: ["カレンダー（MOQ-ポムリ-）", "selected", "月選択ボタン", "selected"],
-        48: [Once("カレンダー（MOQ-ポムリ-）"), Once("月選択ボタン")]}, never=["通知"]),
+    # Each link is said as a link; Return follows it, and the focus back on
+    # the text says the line it reached, the section's first.
+    Step("the links of the help", ["Tab", "Tab"],
+         both([Once("カレンダー（MOQ-ポムリ-） リンク."), Once("月選択ボタン リンク.")]),
+         never=["通知", "selected"],
+         shown=both([re.compile(".*カレンダー（MOQ-ポムリ-）"), re.compile(".*月選択ボタン")])),
+    Step("a link followed", ["Return"], both(["ヘルプ read only テキスト.", Once("月選択ボタン.")]),
+         never=["unselected", "リンク"],
+         shown=both([re.compile(r"ヘルプ 月選択ボタン (\$l )?rdonly")])),
     Step("Escape in the help", ["Escape"], {
         43: ["MOQ-ザビロ- フレーム.", "年号→西暦 プッシュボタン."],
         48: ["MOQ-ザビロ- フレーム", "年号→西暦 button."]}),
@@ -475,10 +585,41 @@ WALK = [
         43: ["MOQ-ザビロ- フレーム.", "年号→西暦 プッシュボタン."],
         48: ["MOQ-ザビロ- フレーム", "年号→西暦 button."]}),
     # Back in the calendar, the month it shows is said once, after the focus.
-    Step("ポムリ", ["alt", "Right", "Return"], {
-        43: ["ポムリ.", "MOQ-ポムリ- フレーム.", "1 プッシュボタン.", announced("2027年3月")[43]],
-        48: ["ポムリ.", "MOQ-ポムリ- フレーム", "1 button.", announced("2027年3月")[48]]},
-        never=[JANUARY]),
+    Step("ポムリ", ["alt", "Right", "Return"], joined(
+        {43: ["ポムリ.", "MOQ-ポムリ- フレーム.", "1 2027年1月 プッシュボタン."],
+         48: ["ポムリ.", "MOQ-ポムリ- フレーム", "1 2027年1月 button."]},
+        announced("2027年3月")), never=[JANUARY],
+        shown=joined(button_shown("1 2027年1月"), flashed("2027年3月"))),
+    # F10 gives the menu bar as a tap of Alt does, and Enter presses the
+    # focused button as Space does.
+    Step("F10 then Right and Left", ["F10", "Right", "Left"],
+         both(["ファイル.", "ザビロ.", "ファイル."]), never=["パネル"],
+         shown=both([re.compile(f"(.* )?{menu}") for menu in ("ファイル", "ザビロ", "ファイル")])),
+    Step("Escape from the menu bar", ["Escape"],
+         {43: ["1 2027年1月 プッシュボタン."], 48: ["1 2027年1月 button."]},
+         shown=button_shown("1 2027年1月")),
+    Step("Enter on a button", ["Return"], joined(announced(JANUARY))),
+    # The clock is no tab stop and is never announced, but flat review, from
+    # the window's top line down to the clock's, and where-am-I's status-bar
+    # command (Orca's key with KP_Enter, twice) read it as it stands.
+    Step("the clock by flat review", ["Insert+KP_Home"] + ["KP_Page_Up"] * 3, both([CLOCK_LINE]),
+         shown=both([re.compile(CLOCK_LINE.pattern + r" \$l")]), then=CLOCK_REVIEWED.first),
+    Step("the clock reviewed again", ["KP_Up"], both([CLOCK_LINE]), then=CLOCK_REVIEWED.later),
+    Step("the clock by where-am-I", ["Insert+KP_Enter Insert+KP_Enter"], {
+        43: [re.compile(CLOCK_LINE.pattern + r" ステータスバー\.")],
+        48: [re.compile(CLOCK_LINE.pattern + r" status bar\.")]}, shown={
+        43: [re.compile(".* " + CLOCK_LINE.pattern + " ステータスバー ?")],
+        48: [re.compile(CLOCK_LINE.pattern + " status bar ?")]}),
+    # Coming back to the calendar says the month it shows, after the month
+    # button the focus lands on, which is described by the month it would
+    # show; and nothing of the clock is said meanwhile.
+    Step("May shown", ["Tab"] * 4 + ["space"] + ["shift+Tab"] * 4, joined(
+        {43: "5 2027年5月 プッシュボタン.", 48: "5 2027年5月 button."}, announced(MAY),
+        {43: "1 2027年1月 プッシュボタン.", 48: "1 2027年1月 button."}), never=["秒"]),
+    Step("away and back", ["F10", "Right", "Return", "F10", "Right", "Return"], joined(
+        {43: ["MOQ-ザビロ- フレーム.", "MOQ-ポムリ- フレーム.", "1 2027年1月 プッシュボタン."],
+         48: ["MOQ-ザビロ- フレーム", "MOQ-ポムリ- フレーム", "1 2027年1月 button."]},
+        announced("2027年5月")), never=["秒"]),
 ]
 
 
@@ -529,7 +670,7 @@ def listen(moq, work):
         processes.append(subprocess.Popen(
             [sys.executable, os.path.join(HERE, "run_orca.py"), speech.path,
              os.path.join(work, "orca-prefs")], env=env))
-        started = ["2027年1月."] if LISTEN_ONLY else STARTED[ORCA]
+        started = [re.compile("1 2027年1月.*")] if LISTEN_ONLY else STARTED[ORCA]
         wait_for("Orca to read the program", lambda: in_order(started, speech.lines()))
         speech.settle(0.8)
         print(f"started before Orca {orca_platform.version}:", speech.lines(), flush=True)

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 """Reads the real program as a screen reader does, from outside, through
 AT-SPI: the converter's names and labels, a conversion's result on focus,
-every piece of the year boxes' texts, every day cell's description at
+every piece of the year boxes' texts, every day cell's name at
 start-up and after each month button, and what a press announces.
 
 Usage (on an X display, in a session bus of its own):
@@ -48,7 +48,8 @@ def holidays(year, month):
 
 
 def expected_cells(year, month, today):
-    """(name, description) of cells 1 to 37 for that month."""
+    """(shown, name) of cells 1 to 37 for that month: the day a cell shows,
+    and the name it has for a screen reader, the whole date."""
     first_cell = (datetime.date(year, month, 1).weekday() + 1) % 7 + 1
     red = holidays(year, month)
     cells = []
@@ -102,17 +103,19 @@ def calendar_parts(form1):
     days = next(a for a in descendants(form1) if a.getRole() == pyatspi.ROLE_LIST)
     cells = [a for a in days if a is not None]
     title = next(a for a in labels if a.name.startswith(("19", "20", "21")) and "年" in a.name)
-    buttons = {a.name: a for a in descendants(form1) if a.getRole() == pyatspi.ROLE_PUSH_BUTTON}
+    # A month button is named by its number and the month it would show.
+    buttons = {a.name.split(" ")[0]: a for a in descendants(form1)
+               if a.getRole() == pyatspi.ROLE_PUSH_BUTTON}
     return title, cells, buttons
 
 
 def check_month(cells, year, month, today, where):
     expected = [cell for cell in expected_cells(year, month, today) if cell[0]]
     check(len(cells) == len(expected), f"{where}: {len(cells)} days, expected {len(expected)}")
-    for i, (acc, (name, description)) in enumerate(zip(cells, expected), start=1):
+    for i, (acc, (_, name)) in enumerate(zip(cells, expected), start=1):
         check(acc.name == name, f"{where} cell {i}: name {acc.name!r}, expected {name!r}")
-        check(acc.description == description,
-              f"{where} cell {i}: description {acc.description!r}, expected {description!r}")
+        check(acc.description == "",
+              f"{where} cell {i}: described {acc.description!r} besides its name")
 
 
 def check_calendar(form1, today):
@@ -189,18 +192,29 @@ def qt_version(app):
     return tuple(int(part) for part in app.get_toolkit_version().split(".")[:2])
 
 
+def notification_text(notification):
+    """What a reader reads of a notification: its name and its labels,
+    which a reader brailles as well."""
+    parts = [notification.name] if notification.name else []
+    parts += [child.name for child in notification
+              if child is not None and child.getRole() == pyatspi.ROLE_LABEL]
+    return " ".join(parts)
+
+
 def check_announced(form1, heard, month, qt, where):
     """A press announces, once, the month shown and the holidays its
     caption shows: from Qt 6.8 by Qt's announcement, before it by a
-    notification that shows itself with the text as its name."""
+    notification that shows itself with the text as a label in it."""
     events = [data for kind, _, _, data in heard if kind == "object:announcement"]
-    shown = [source.name for kind, source, detail, _ in heard
+    shown = [notification_text(source) for kind, source, detail, _ in heard
              if kind == "object:state-changed:showing" and detail
              and source.getRole() == pyatspi.ROLE_NOTIFICATION]
     said = events if qt >= (6, 8) else shown
     check(not (shown if qt >= (6, 8) else events),
           f"{where}: announced both ways on Qt {qt}: {events} {shown}")
-    labels = {a.name for a in descendants(form1) if a.getRole() == pyatspi.ROLE_LABEL}
+    # The holiday caption is the calendar's footer.
+    labels = {a.name for a in descendants(form1)
+              if a.getRole() in (pyatspi.ROLE_LABEL, pyatspi.ROLE_FOOTER)}
     caption = said[0][len(month) + 1:] if said and said[0].startswith(month + " ") else None
     check(len(said) == 1 and (said[0] == month or caption in labels),
           f"{where}: announced {said}, expected {month} and its holidays once")

@@ -103,13 +103,15 @@ class Calendar:
 
     def today_cell(self):
         days = next(a for a in descendants(self.form1) if a.getRole() == pyatspi.ROLE_LIST)
-        marked = [cell.name for cell in days
-                  if cell is not None and "今日" in cell.description.split()]
+        # A day is named by its whole date: "2026年12月20日 日曜日 今日".
+        marked = [re.search(r"月(\d+)日", cell.name).group(1) for cell in days
+                  if cell is not None and "今日" in cell.name.split()]
         return marked
 
     def button(self, name):
         return next(a for a in descendants(self.form1)
-                    if a.getRole() == pyatspi.ROLE_PUSH_BUTTON and a.name == name)
+                    if a.getRole() == pyatspi.ROLE_PUSH_BUTTON
+                    and a.name.split(" ")[0] == name)
 
 
 def fake_now(offset, zone):
@@ -132,7 +134,7 @@ def title_of(date):
 
 
 def check_day(calendar, zone_name, offset, where):
-    """Title, today's cell and every month button's description, for the
+    """Title, today's cell and the month every month button names, for the
     date of the zone named."""
     today = fake_now(offset, zone_name).date()
     button = calendar.button(str(today.month))
@@ -142,7 +144,7 @@ def check_day(calendar, zone_name, offset, where):
           f"{where}: today is cell {calendar.today_cell()}, expected {today.day}")
     for k in range(1, 13):
         year = today.year + (1 if k < today.month else 0)
-        words = calendar.button(str(k)).description
+        words = calendar.button(str(k)).name
         check(f"{year}年{k}月" in words, f"{where}: button {k} says {words!r}, not {year}年{k}月")
 
 

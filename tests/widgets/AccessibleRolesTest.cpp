@@ -43,9 +43,10 @@ TEST(NotificationRole, LeavesNothingToRead) {
 
 #else
 
-// A reader that comes late to the first text still finds it, by its own
-// name: the second text is another object.
-TEST(NotificationRole, EachTextIsANotificationOfItsOwnThatKeepsItsName) {
+// A reader that comes late to the first text still finds it, in its own
+// label: the second text is another object. The text is a label, not the
+// name, so that a reader brailles it as well, and says it once.
+TEST(NotificationRole, EachTextIsANotificationOfItsOwnThatKeepsItsLabel) {
     QWidget window;
     auto* note = new Notification(&window);
     window.show();
@@ -58,7 +59,10 @@ TEST(NotificationRole, EachTextIsANotificationOfItsOwnThatKeepsItsName) {
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(one);
         EXPECT_EQ(iface->role(), QAccessible::Notification);
         EXPECT_TRUE(one->isVisible());
-        names << iface->text(QAccessible::Name);
+        EXPECT_TRUE(iface->text(QAccessible::Name).isEmpty());
+        ASSERT_EQ(iface->childCount(), 1);
+        EXPECT_EQ(iface->child(0)->role(), QAccessible::StaticText);
+        names << iface->child(0)->text(QAccessible::Name);
     }
     EXPECT_EQ(names, (QStringList{QStringLiteral("一"), QStringLiteral("二")}));
     EXPECT_NE(QAccessible::queryAccessibleInterface(note)->role(), QAccessible::Notification);
@@ -76,9 +80,13 @@ TEST(NotificationRole, ATextHidesAfterItsTimeAndAllGoWithTheWindow) {
     EXPECT_EQ(std::chrono::milliseconds(hideTimer->interval()), Notification::kShownFor);
     tick(hideTimer);
     EXPECT_FALSE(said->isVisible());
-    // Hidden, it still answers a reader that comes to it late.
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(said)->text(QAccessible::Name),
-              QStringLiteral("一"));
+    // Hidden, it still answers a reader that comes to it late, whose label
+    // still counts as showing: a reader reads only the labels that show.
+    QAccessibleInterface* text = QAccessible::queryAccessibleInterface(said)->child(0);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text(QAccessible::Name), QStringLiteral("一"));
+    EXPECT_FALSE(text->state().invisible);
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(said)->state().invisible);
 
     note->announce(QStringLiteral("二"));
     window.hide();

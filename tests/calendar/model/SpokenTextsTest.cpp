@@ -23,29 +23,29 @@ struct ButtonCase {
     const char* name;
     CivilDate today;
     int button;
-    const char* description;
+    const char* spokenName;
 };
 
 // clang-format off
 const ButtonCase kButtons[] = {
-    // name                        today           button description
-    {"EarlierMonthNextYear",       {2026, 12, 20}, 1,     "2027年1月"},
-    {"TodaysMonthWithoutTheDay",   {2026, 12, 20}, 12,    "2026年12月"},
-    {"LaterMonthThisYear",         {2000, 2, 19},  5,     "2000年5月"},
-    {"JanuaryEveryMonthThisYear",  {2001, 1, 1},   12,    "2001年12月"},
+    // name                        today           button spoken name
+    {"EarlierMonthNextYear",       {2026, 12, 20}, 1,     "1 2027年1月"},
+    {"TodaysMonthWithoutTheDay",   {2026, 12, 20}, 12,    "12 2026年12月"},
+    {"LaterMonthThisYear",         {2000, 2, 19},  5,     "5 2000年5月"},
+    {"JanuaryEveryMonthThisYear",  {2001, 1, 1},   12,    "12 2001年12月"},
     {"NoMonthBelowOne",            {2026, 12, 20}, 0,     ""},
     {"NoMonthAboveTwelve",         {2026, 12, 20}, 13,    ""},
 };
 // clang-format on
 
-class MonthButtonDescription : public ::testing::TestWithParam<ButtonCase> {};
+class MonthButtonName : public ::testing::TestWithParam<ButtonCase> {};
 
-TEST_P(MonthButtonDescription, IsTheMonthTheButtonShowsToday) {
+TEST_P(MonthButtonName, IsItsNumberAndTheMonthItShowsToday) {
     const ButtonCase& c = GetParam();
-    EXPECT_EQ(monthButtonDescription(c.today, c.button), c.description);
+    EXPECT_EQ(monthButtonName(c.today, c.button), c.spokenName);
 }
 
-INSTANTIATE_TEST_SUITE_P(Buttons, MonthButtonDescription, ::testing::ValuesIn(kButtons), rowName);
+INSTANTIATE_TEST_SUITE_P(Buttons, MonthButtonName, ::testing::ValuesIn(kButtons), rowName);
 
 struct ShownCase {
     const char* name;
@@ -89,17 +89,17 @@ using moq::test::rowName;
 
 struct Heard {
     CellIndex cell;
-    const char* description;
+    const char* spoken;
 };
 
-struct DescriptionCase {
+struct CellCase {
     const char* name;
     CivilDate today;
     std::vector<int> buttons; // pressed in order; none: the start-up page
     std::vector<Heard> heard;
 };
 
-const DescriptionCase kCases[] = {
+const CellCase kCases[] = {
     {"StartUpOnASaturday",
      {2000, 2, 19},
      {},
@@ -181,28 +181,27 @@ const DescriptionCase kCases[] = {
      {{21, "2000年3月18日 土曜日"}, {23, "2000年3月20日 月曜日 祝日 春分の日"}}},
 };
 
-class CellDescription : public ::testing::TestWithParam<DescriptionCase> {};
+class CellName : public ::testing::TestWithParam<CellCase> {};
 
-TEST_P(CellDescription, FullDateWeekdayTodayAndHoliday) {
-    const DescriptionCase& c = GetParam();
+TEST_P(CellName, FullDateWeekdayTodayAndHoliday) {
+    const CellCase& c = GetParam();
     MonthPage page;
     loadTodaysMonth(page, c.today);
     for (int month : c.buttons) {
         showButtonMonth(page, c.today, month);
     }
     for (const Heard& h : c.heard) {
-        EXPECT_EQ(
-            dayCellDescription(page.first, h.cell, page.grid.cell(h.cell), page.holidayCaption),
-            h.description)
+        EXPECT_EQ(dayCellName(page.first, h.cell, page.grid.cell(h.cell), page.holidayCaption),
+                  h.spoken)
             << "cell " << h.cell;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Pages, CellDescription, ::testing::ValuesIn(kCases), rowName);
+INSTANTIATE_TEST_SUITE_P(Pages, CellName, ::testing::ValuesIn(kCases), rowName);
 
-// The red and the word come from one record: no cell is described a holiday
-// that is not red, and every red cell but a plain Sunday is described one.
-TEST(CellDescriptionRecord, HolidayWordOnlyOnRedCellsInEveryMonthOfAYear) {
+// The red and the word come from one record: no cell is named a holiday
+// that is not red, and every red cell but a plain Sunday is named one.
+TEST(CellNameRecord, HolidayWordOnlyOnRedCellsInEveryMonthOfAYear) {
     const CivilDate today{2003, 1, 1};
     MonthPage page;
     loadTodaysMonth(page, today);
@@ -212,7 +211,7 @@ TEST(CellDescriptionRecord, HolidayWordOnlyOnRedCellsInEveryMonthOfAYear) {
         showButtonMonth(page, today, month);
         for (CellIndex i = 1; i <= kCellCount; ++i) {
             const std::string text =
-                dayCellDescription(page.first, i, page.grid.cell(i), page.holidayCaption);
+                dayCellName(page.first, i, page.grid.cell(i), page.holidayCaption);
             const bool word = text.find(" 祝日 ") != std::string::npos;
             holidays += word ? 1 : 0;
             substitutes += text.ends_with(" 祝日 振替休日") ? 1 : 0;

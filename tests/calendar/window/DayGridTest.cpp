@@ -9,6 +9,7 @@
 #include "support/Rows.h"
 
 #include <QAccessible>
+#include <QLabel>
 
 #include <vector>
 
@@ -47,6 +48,10 @@ protected:
         return QAccessible::queryAccessibleInterface(QApplication::focusWidget())
             ->text(QAccessible::Description);
     }
+    // What the focused cell shows.
+    static QString focusedText() {
+        return qobject_cast<QLabel*>(QApplication::focusWidget())->text();
+    }
 };
 
 TEST_F(DayGridKeys, TheFocusStartsOnMonthButtonOne) {
@@ -59,8 +64,10 @@ TEST_F(DayGridKeys, ShiftTabFromButtonOneEntersOnTodaysCell) {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(cell(22));
     EXPECT_EQ(iface->role(), QAccessible::ListItem);
     EXPECT_TRUE(iface->state().focused);
-    EXPECT_EQ(focusedName(), QStringLiteral("20"));
-    EXPECT_EQ(focusedDescription(), QStringLiteral("2026年12月20日 日曜日 今日"));
+    EXPECT_EQ(focusedText(), QStringLiteral("20"));
+    // Named whole, for braille too, and so said once: nothing in the description.
+    EXPECT_EQ(focusedName(), QStringLiteral("2026年12月20日 日曜日 今日"));
+    EXPECT_EQ(focusedDescription(), QString());
 }
 
 TEST_F(DayGridKeys, TabFromTheExitButtonEntersTheGridAndTabLeavesItForButtonOne) {
@@ -100,8 +107,8 @@ TEST_F(DayGridKeys, TabWalksTheWholeWindowInTheDesignedOrderBothWays) {
 struct KeysCase {
     const char* name;
     std::vector<int> keys;
-    const char* day;         // the focused cell's name
-    const char* description; // and what is said of it
+    const char* day;    // what the focused cell shows
+    const char* spoken; // and its name
 };
 
 const KeysCase kKeys[] = {
@@ -127,8 +134,8 @@ TEST_P(DayGridMoves, GoFromDayToDayWithinTheMonth) {
     for (int key : GetParam().keys) {
         press(key);
     }
-    EXPECT_EQ(focusedName(), QString::fromUtf8(GetParam().day));
-    EXPECT_EQ(focusedDescription(), QString::fromUtf8(GetParam().description));
+    EXPECT_EQ(focusedText(), QString::fromUtf8(GetParam().day));
+    EXPECT_EQ(focusedName(), QString::fromUtf8(GetParam().spoken));
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, DayGridMoves, ::testing::ValuesIn(kKeys), rowName);
@@ -162,7 +169,7 @@ TEST_F(DayGridKeys, AnotherMonthIsEnteredOnItsFirstAndTodaysMonthOnToday) {
     tick(form->revealTimer());
     press(Qt::Key_Backtab, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), cell(6));
-    EXPECT_EQ(focusedDescription(), QStringLiteral("2027年1月1日 金曜日 祝日 元旦"));
+    EXPECT_EQ(focusedName(), QStringLiteral("2027年1月1日 金曜日 祝日 元旦"));
 
     press(Qt::Key_Tab);
     button(12)->setFocus(Qt::TabFocusReason);
@@ -232,14 +239,16 @@ TEST_F(DayGridList, IsAListNamedByTheMonthWithItsDaysAsItems) {
         QAccessibleInterface* item = days->child(day - 1);
         ASSERT_NE(item, nullptr);
         EXPECT_EQ(item->role(), QAccessible::ListItem);
-        EXPECT_EQ(item->text(QAccessible::Name), QString::number(day));
+        EXPECT_EQ(cell(day + 2)->text(), QString::number(day));
+        EXPECT_TRUE(
+            item->text(QAccessible::Name).startsWith(QStringLiteral("2026年12月%1日 ").arg(day)));
+        EXPECT_EQ(item->text(QAccessible::Description), QString());
         EXPECT_EQ(item->object(), cell(day + 2)); // the 1st in cell 3
         EXPECT_EQ(days->indexOfChild(item), day - 1);
         EXPECT_EQ(item->parent(), days);
     }
-    EXPECT_EQ(days->child(0)->text(QAccessible::Description),
-              QStringLiteral("2026年12月1日 火曜日"));
-    EXPECT_EQ(days->child(22)->text(QAccessible::Description),
+    EXPECT_EQ(days->child(0)->text(QAccessible::Name), QStringLiteral("2026年12月1日 火曜日"));
+    EXPECT_EQ(days->child(22)->text(QAccessible::Name),
               QStringLiteral("2026年12月23日 水曜日 祝日 天皇誕生日"));
     EXPECT_EQ(days->indexOfChild(QAccessible::queryAccessibleInterface(cell(1))), -1);
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// A described button as a screen reader finds it: still a button, named by
-// its text without the mnemonic, described afresh each time it is read.
+// A described button as a screen reader finds it: still a button, named
+// afresh each time it is read, or by its text without the mnemonic.
 #include "calendar/window/DescribedButton.h"
 #include "support/DisplayWaits.h"
 
@@ -12,17 +12,19 @@
 namespace moq::test {
 namespace {
 
-TEST(DescribedButtonRole, IsAPushButtonNamedByItsTextThatPressesAndDescribesWhenRead) {
+TEST(DescribedButtonRole, IsAPushButtonThatPressesAndIsNamedWhenRead) {
     QWidget window;
     auto* button = new DescribedButton(QStringLiteral("&5"), &window);
-    int reads = 0;
-    button->setDescriber([&reads] { return QStringLiteral("read %1").arg(++reads); });
     window.show();
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(button);
     EXPECT_EQ(iface->role(), QAccessible::Button);
     EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("5"));
-    EXPECT_EQ(iface->text(QAccessible::Description), QStringLiteral("read 1"));
-    EXPECT_EQ(iface->text(QAccessible::Description), QStringLiteral("read 2"));
+    int reads = 0;
+    button->setNamer([&reads] { return QStringLiteral("read %1").arg(++reads); });
+    EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("read 1"));
+    EXPECT_EQ(iface->text(QAccessible::Name), QStringLiteral("read 2"));
+    // Said once: nothing more in the description.
+    EXPECT_EQ(iface->text(QAccessible::Description), QString());
 
     QAccessibleActionInterface* actions = iface->actionInterface();
     ASSERT_NE(actions, nullptr);

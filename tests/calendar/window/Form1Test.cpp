@@ -813,24 +813,23 @@ namespace {
 // while the focus stays on the button.
 class MonthButtonSpoken : public CalendarWindow {
 protected:
-    QString description(int k) const {
-        return QAccessible::queryAccessibleInterface(form->monthButton(k))
-            ->text(QAccessible::Description);
+    QString spokenName(int k) const {
+        return QAccessible::queryAccessibleInterface(form->monthButton(k))->text(QAccessible::Name);
     }
 };
 
-TEST_F(MonthButtonSpoken, DescribesTheMonthItShowsOnTheDayItIsRead) {
+TEST_F(MonthButtonSpoken, NamedByTheMonthItShowsOnTheDayItIsRead) {
     startOn(2026, 12, 20);
-    EXPECT_EQ(description(1), QStringLiteral("2027年1月"));
-    EXPECT_EQ(description(12), QStringLiteral("2026年12月"));
+    EXPECT_EQ(spokenName(1), QStringLiteral("1 2027年1月"));
+    EXPECT_EQ(spokenName(12), QStringLiteral("12 2026年12月"));
     QAccessibleInterface* button = QAccessible::queryAccessibleInterface(form->monthButton(1));
     EXPECT_EQ(button->role(), QAccessible::Button);
-    EXPECT_EQ(button->text(QAccessible::Name), QStringLiteral("1"));
+    EXPECT_EQ(button->text(QAccessible::Description), QString());
     clock.set(2027, 1, 1); // a new year, nothing pressed
-    EXPECT_EQ(description(1), QStringLiteral("2027年1月"));
-    EXPECT_EQ(description(12), QStringLiteral("2027年12月"));
+    EXPECT_EQ(spokenName(1), QStringLiteral("1 2027年1月"));
+    EXPECT_EQ(spokenName(12), QStringLiteral("12 2027年12月"));
     clock.set(2027, 2, 1);
-    EXPECT_EQ(description(1), QStringLiteral("2028年1月"));
+    EXPECT_EQ(spokenName(1), QStringLiteral("1 2028年1月"));
 }
 
 TEST_F(MonthButtonSpoken, APressByTheSpaceBarIsAnnouncedOnceWithTheFocusKept) {
@@ -948,7 +947,10 @@ TEST_F(CalendarTextsRead, CellsHeadingsAndCaptionsExposeTheirText) {
     };
     EXPECT_EQ(name("LabelDate1"), QStringLiteral("2000年5月5日"));
     EXPECT_EQ(name("Label8"), QStringLiteral("3日 憲法記念日　4日 国民の休日　5日 こどもの日"));
-    EXPECT_EQ(name("LabelDate2_6"), QStringLiteral("5"));
+    // The calendar's footer, which no reader takes for the label of its frame.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(label("Label8"))->role(), QAccessible::Footer);
+    EXPECT_EQ(label("LabelDate2_6")->text(), QStringLiteral("5"));
+    EXPECT_EQ(name("LabelDate2_6"), QStringLiteral("2000年5月5日 金曜日 今日 祝日 こどもの日"));
 
     // The frame captions are labels of their own.
     for (const char* frame : {"Frame1_1", "Frame2"}) {

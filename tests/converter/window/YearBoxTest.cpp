@@ -105,11 +105,24 @@ TEST_P(YearBoxFocus, AnEmptyBoxShowsItsCaret) {
     EXPECT_GT(textColouredPixels(), 0);
 }
 
-TEST_P(YearBoxFocus, ABoxWithTextHasItSelected) {
+TEST_P(YearBoxFocus, ABoxWithTextHasItSelectedOnceItsFocusIsHeard) {
     box()->setText(QStringLiteral("2020"));
+    std::vector<const char*> heard;
+    const QWidget* watched = box();
+    QObject::connect(qApp, &QApplication::focusChanged, box(),
+                     [&heard, watched](QWidget*, QWidget* now) {
+                         if (now == watched) {
+                             heard.push_back("focus");
+                         }
+                     });
+    QObject::connect(box(), &QLineEdit::selectionChanged, box(),
+                     [&heard] { heard.push_back("selection"); });
     enter();
     QCoreApplication::processEvents();
     EXPECT_EQ(box()->selectedText(), QStringLiteral("2020"));
+    ASSERT_EQ(heard.size(), 2U);
+    EXPECT_STREQ(heard.front(), "focus");
+    EXPECT_STREQ(heard.back(), "selection");
 }
 
 INSTANTIATE_TEST_SUITE_P(Keyboard, YearBoxFocus, ::testing::ValuesIn(kEntries), rowName);
