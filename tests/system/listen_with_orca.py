@@ -517,10 +517,6 @@ WALK = [
          then=value_not_said_before_its_box("1926")),
     Step("back to 西暦→年号", ["shift+Tab"] * 3, {
         43: ["西暦→年号 プッシュボタン."], 48: ["西暦→年号 button."]}),
-    # The era list's first Down and its blank item, a conversion with its
-    # history and one into an emptied box, and the help read line by line
-    # and closed by Escape: from 西暦→年号, where a conversion leaves the
-    # focus.
     # A list with a choice is entered on the chosen item, and says it.
     Step("年号 on the way", ["shift+Tab"], {
         43: ["年号.", "List with 96 item.", "未選択."], 48: year_list("年号", 96)}),
@@ -532,6 +528,9 @@ WALK = [
     Step("where am I in 西暦", ["KP_Enter"], {
         43: ["リストの項目.", "1926.", "95 of 95."], 48: ["1926 リストの項目.", "95 of 95."]},
         shown={43: [IN_WINDOW + "西暦 1926 リスト 1926 リストの項目"], 48: ["1926"]}),
+    # The era list's first Down and its blank item, a conversion with its
+    # history and one into an emptied box, and the help read line by line
+    # and closed by Escape: from 西暦, entered with its choice.
     Step("the first Down in 年号", ["Tab", "Down"], {
         43: ["年号.", "List with 96 item.", "未選択.", "平成32年."],
         48: [*year_list("年号", 96), "平成32年."]},
