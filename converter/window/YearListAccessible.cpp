@@ -108,6 +108,19 @@ bool YearListAccessible::select(QAccessibleInterface* childItem) {
     child(row)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
     return true;
 }
+
+// A year once chosen stays chosen, and one year at most is.
+bool YearListAccessible::unselect(QAccessibleInterface* /*childItem*/) {
+    return false;
+}
+
+bool YearListAccessible::selectAll() {
+    return false;
+}
+
+bool YearListAccessible::clear() {
+    return false;
+}
 #endif
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)

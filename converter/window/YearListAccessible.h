@@ -35,15 +35,9 @@ public:
     int selectedItemCount() const override;
     QList<QAccessibleInterface*> selectedItems() const override;
     bool select(QAccessibleInterface* childItem) override;
-    bool unselect(QAccessibleInterface* /*childItem*/) override {
-        return false;
-    }
-    bool selectAll() override {
-        return false;
-    }
-    bool clear() override {
-        return false;
-    }
+    bool unselect(QAccessibleInterface* childItem) override;
+    bool selectAll() override;
+    bool clear() override;
 #endif
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
