@@ -4,6 +4,7 @@
 #include "widgets/AccessibleRoles.h"
 #include "widgets/DesignedLook.h"
 #include "widgets/Fonts.h"
+#include "widgets/QuietElsewhere.h"
 #include "widgets/QuietHides.h"
 #include "widgets/Translations.h"
 
@@ -16,6 +17,7 @@ void setUpApplication(QApplication& app) {
     // designed backgrounds.
     installDesignedPalette();
     installAccessibleRoles();
+    installQuietElsewhere(); // first: QuietHides hands on to it
     installQuietHides();
     QApplication::setApplicationName(QStringLiteral("MOQ"));
     QGuiApplication::setDesktopFileName(QStringLiteral("moq"));

@@ -3,7 +3,8 @@
 """Counts, from outside through AT-SPI as a screen reader receives them, the
 events the real program sends for one key: one step in the calendar grid and
 one in a year list, each after a step that made the same change, so that
-only what a step costs is counted. The clock's tick, once a second, is left
+only what a step costs is counted; and for 20 quick keys in each, which
+are told once, where they end. The clock's tick, once a second, is left
 out.
 
 Usage (on an X display with a window manager, in a session bus of its own):
@@ -27,30 +28,33 @@ from checks import check, failures, find_app, wait_for
 CLOCK = re.compile(r"^\d+(時|:)\d+(分|:)\d+(秒| ?[AP]M)?$")
 # What a step may send: the focus moves to a new item (the old one loses it,
 # the new one gains it, and the focus event itself); in a year list the
-# step also chooses it (the two items' selected states, and from Qt 6.5 on
-# the list's selection change for each) and then writes the chosen year
-# into its box (its old text out, the new one in). Nothing else changes for
-# the user, and the focus comes before the box.
+# step also chooses it (the new item's selected state, and from Qt 6.5 on
+# the list's selection change). The box the choice rewrites has no focus,
+# and the old item's end as the choice is no news: neither is told.
+# Nothing else changes for the user.
 FOCUS = {"object:state-changed:focused", "focus:"}
 CHOICE = {"object:state-changed:selected", "object:selection-changed"}
-WRITTEN = {"object:text-changed:delete", "object:text-changed:insert"}
+# 20 quick keys may be told in a few pieces where the machine is busy, never
+# one for each key.
+QUICK_KEYS = 20
+QUICK_STEPS_TOLD = 4
 
 
-def check_step(what, seen, box=None):
+def check_step(what, seen, chooses, steps=1):
     kinds = [kind for kind, _, _ in seen]
     focus = [k for k in kinds if k in FOCUS]
-    check(len(focus) == 3, f"{what}: {len(focus)} focus events, expected 3: {seen}")
-    allowed = FOCUS | (CHOICE | WRITTEN if box else set())
-    other = [event for event in seen if event[0] not in allowed
-             or (event[0] in WRITTEN and event[2] != box)]
+    check(0 < len(focus) <= 3 * steps and len(focus) % 3 == 0,
+          f"{what}: {len(focus)} focus events, expected 3 for each of at most {steps}: {seen}")
+    allowed = FOCUS | (CHOICE if chooses else set())
+    other = [event for event in seen if event[0] not in allowed]
     check(not other, f"{what}: events of nothing the step changes: {other}")
-    for kinds_of, most in ((CHOICE, 4), (WRITTEN, 2)):
-        count = sum(1 for k in kinds if k in kinds_of)
-        check(count <= most, f"{what}: {count} events of {sorted(kinds_of)}, at most {most}")
-    if box:
-        last_focus = max(i for i, k in enumerate(kinds) if k in FOCUS)
-        first_written = min((i for i, k in enumerate(kinds) if k in WRITTEN), default=len(kinds))
-        check(last_focus < first_written, f"{what}: the box written before the focus: {seen}")
+    if chooses:
+        chosen = [name for kind, _, name in seen if kind == "object:state-changed:selected"]
+        focused = [name for kind, _, name in seen if kind == "focus:"]
+        check(len(chosen) == len(focused) and chosen == focused,
+              f"{what}: the items chosen {chosen}, expected those focused {focused}")
+        changes = sum(1 for k in kinds if k == "object:selection-changed")
+        check(changes <= len(chosen), f"{what}: {changes} selection changes for {chosen}")
 
 
 class Events:
@@ -79,7 +83,7 @@ class Events:
     def during(self, env, key, seconds=1.5):
         self.pump(0.8)
         self.seen = []
-        subprocess.run(["xdotool", "key", key], env=env, check=True)
+        subprocess.run(["xdotool", "key", "--delay", "15", *key.split()], env=env, check=True)
         self.pump(seconds)
         return list(self.seen)
 
@@ -98,6 +102,8 @@ def main():
         events.during(env, "shift+Tab")  # into the grid, on today
         events.during(env, "Right")
         steps["a step in the grid"] = events.during(env, "Right")
+        steps["quick keys in the grid"] = events.during(env, " ".join(["Left", "Right"] * (
+            QUICK_KEYS // 2 - 1) + ["Left", "Left"]))
         # To the converter, on 西暦, by a tap of Alt held a moment.
         subprocess.run(["xdotool", "keydown", "alt"], env=env, check=True)
         time.sleep(0.3)
@@ -107,12 +113,14 @@ def main():
         events.during(env, "Down")  # chooses 2020
         events.during(env, "Down")
         steps["a step in a year list"] = events.during(env, "Down")
+        steps["quick keys in a year list"] = events.during(env, " ".join(["Down"] * QUICK_KEYS))
         for what, seen in steps.items():
             print(f"{what}: {len(seen)} events", flush=True)
             for kind, count in collections.Counter(seen).most_common():
                 print(f"    {count} × {kind}", flush=True)
             if not report:
-                check_step(what, seen, "西暦" if "list" in what else None)
+                check_step(what, seen, "list" in what,
+                           QUICK_STEPS_TOLD if what.startswith("quick") else 1)
     finally:
         program.terminate()
         program.wait(timeout=10)

@@ -19,6 +19,7 @@ With MOQ_ORCA_LISTEN_ONLY=1 each step prints what it hears and waits for
 nothing more; the run checks nothing and fails. That is how a new step, or
 a new Orca, gets its lines.
 """
+import datetime
 import os
 import re
 import shutil
@@ -169,6 +170,15 @@ class Speech:
     def braille(self):
         return [found.group(1) for found in map(BRAILLED.search, self.log()) if found]
 
+    def said_at(self, text):
+        """When Orca last said a one-line utterance, as its log stamps it."""
+        at = None
+        for line in self.log():
+            found = SPOKEN.search(line)
+            if found and found.group(1) == text:
+                at = stamp(line)
+        return at
+
     def keys_handled(self):
         return sum(1 for line in self.log() if KEY_HANDLED.search(line))
 
@@ -249,19 +259,46 @@ def keys(speech, env, *names):
         speech.settle(0.5)
 
 
+def time_of_day():
+    """Now, as Orca's log stamps its lines."""
+    now = datetime.datetime.now()
+    return now.hour * 3600 + now.minute * 60 + now.second + now.microsecond / 1e6
+
+
+def fast_keys(env, names, busy):
+    """Sends the keys in one go, 15 ms apart, as quick fingers or a held
+    key do; with `busy`, while one busy loop per core runs. Returns the
+    loops, to be ended once the step is heard, and when the last key went."""
+    loops = [subprocess.Popen([sys.executable, "-c", "while True: pass"])
+             for _ in range(os.cpu_count() or 2)] if busy else []
+    subprocess.run(["xdotool", "key", "--delay", "15", *names], env=env, check=True)
+    return loops, time_of_day()
+
+
+def ends_with(expected, spoken):
+    return len(spoken) >= len(expected) and all(
+        said(line, heard) for line, heard in zip(expected, spoken[len(spoken) - len(expected):]))
+
+
 @dataclass
 class Step:
     """One step of the walk: keys, then what each Orca says after them, in
     this order among all it says (a Once line exactly once), and no line
     with a `never` text. `shown` are the braille lines each Orca shows
     after them, in this order among all it shows. `then` checks more, given
-    what was said."""
+    what was said. No braille line shown may match an `unshown` pattern
+    (a box that changed elsewhere, flashed). A `fast` step sends its keys in one go (with `busy`, on
+    a machine kept busy) and must end with its lines, the first of them
+    said within `fast` seconds of the last key."""
     what: str
     keys: list
     heard: dict
     never: list = field(default_factory=list)
     then: object = None
     shown: dict = field(default_factory=dict)
+    fast: float = 0.0
+    busy: bool = False
+    unshown: list = field(default_factory=list)
 
 
 def announced(text):
@@ -282,20 +319,38 @@ def walk(speech, env, program, steps):
     for s in steps:
         expected = s.heard.get(ORCA, [])
         speech.mark()
-        keys(speech, env, *s.keys)
-        deadline = time.monotonic() + (0 if LISTEN_ONLY else LIMIT)
+        loops = []
+        if s.fast:
+            loops, last_key = fast_keys(env, s.keys, s.busy)
+        else:
+            keys(speech, env, *s.keys)
+        deadline = time.monotonic() + (0 if LISTEN_ONLY and not s.fast else LIMIT)
         brailled = s.shown.get(ORCA, [])
-        while time.monotonic() < deadline and not (
-                in_order(expected, speech.since_mark())
-                and in_order(brailled, speech.brailled_since_mark())):
-            time.sleep(0.1)
+        try:
+            while time.monotonic() < deadline and not (
+                    (ends_with if s.fast else in_order)(expected, speech.since_mark())
+                    and in_order(brailled, speech.brailled_since_mark())):
+                time.sleep(0.1)
+        finally:
+            for loop in loops:
+                loop.kill()
+                loop.wait()
         speech.settle(0.8)  # anything said twice, or said late, is heard too
         spoken = speech.since_mark()
         shown = speech.brailled_since_mark()
         print(f"{s.what}: {spoken}", flush=True)
         print(f"{s.what}, in braille: {shown}", flush=True)
+        if s.fast:
+            at = speech.said_at(expected[0]) if expected else None
+            took = (at - last_key) % 86400 if at is not None else None
+            print(f"{s.what}: {expected[:1]} said {took if took is None else round(took, 2)} s"
+                  f" after the last key (at most {s.fast} s)", flush=True)
         if LISTEN_ONLY:
             continue
+        if s.fast:
+            check(ends_with(expected, spoken), f"{s.what}: expected {expected} last in {spoken}")
+            check(took is not None and took <= s.fast,
+                  f"{s.what}: {expected[:1]} said {took} s after the last key, not within {s.fast} s")
         check(in_order(expected, spoken), f"{s.what}: expected {expected} in {spoken}")
         check(in_order(brailled, shown), f"{s.what}: expected {brailled} in braille {shown}")
         for line in expected:
@@ -304,6 +359,9 @@ def walk(speech, env, program, steps):
                       f"{s.what}: {line!r} said {spoken.count(line)} times")
         for text in s.never:
             check(not any(text in line for line in spoken), f"{s.what}: {text!r} said in {spoken}")
+        for pattern in s.unshown:
+            check(not any(pattern.search(line) for line in shown),
+                  f"{s.what}: {pattern.pattern!r} shown in braille {shown}")
         if s.then:
             s.then(spoken)
         check(program.poll() is None, f"{s.what}: the program has ended")
@@ -425,6 +483,12 @@ def button_shown(name):
             48: f"{name} button"}
 
 
+# Seconds from the last of 90 quick keys to the final place said, on a quiet
+# and on a busy machine; each Orca takes well under a second and under two.
+FAST = 5.0
+FAST_BUSY = 10.0
+
+
 # A year list with nothing chosen, as Orca 48 says it: its name once, the
 # count of all its items (not of the rows showing) and that nothing is
 # chosen.
@@ -437,6 +501,10 @@ def year_list(name, count):
 # Orca 43's braille line shows the window, then the focused control.
 IN_WINDOW = "MOQ アプリケーション MOQ-ザビロ- フレーム "
 
+
+# The boxes a step in the 年号 list rewrites or empties, as braille shows a
+# text box: none has the focus, so none may flash on the display.
+OTHER_BOXES = re.compile(r"(西暦|履歴表示) .*\$l")
 
 # The walk, by keyboard alone, from the calendar's first month button.
 WALK = [
@@ -451,6 +519,12 @@ WALK = [
          Once("2026年12月23日 水曜日 祝日 天皇誕生日.")]),
         shown=joined(day_shown("2026年12月21日 月曜日"), day_shown("2026年12月22日 火曜日"),
                      day_shown("2026年12月23日 水曜日 祝日 天皇誕生日"))),
+    # 90 quick arrow keys: where they end is said, and soon; then the next
+    # Tab is said as ever.
+    Step("90 quick keys in the grid", ["Left", "Right"] * 44 + ["Left", "Left"],
+         both(["2026年12月21日 月曜日."]), fast=FAST),
+    Step("90 quick keys in the grid, the machine busy", ["Right", "Left"] * 44 + ["Right", "Right"],
+         both(["2026年12月23日 水曜日 祝日 天皇誕生日."]), fast=FAST_BUSY, busy=True),
     # A month button by its number and the month it would show.
     Step("leaving the grid", ["Tab"], {
         43: ["月選択 パネル.", Once("1 2027年1月 プッシュボタン.")],
@@ -484,6 +558,11 @@ WALK = [
         {43: "3 2027年3月 プッシュボタン.", 48: "3 2027年3月 button."}, announced(MARCH),
         {43: "1 2027年1月 プッシュボタン.", 48: "1 2027年1月 button."}),
         shown=joined(flashed(MARCH), button_shown("1 2027年1月"))),
+    Step("90 quick keys across the month buttons", ["Tab", "shift+Tab"] * 44 + ["Tab", "Tab"], {
+        43: ["3 2027年3月 プッシュボタン."], 48: ["3 2027年3月 button."]}, fast=FAST),
+    Step("the next keys after them", ["shift+Tab", "shift+Tab"], {
+        43: ["2 2027年2月 プッシュボタン.", "1 2027年1月 プッシュボタン."],
+        48: ["2 2027年2月 button.", "1 2027年1月 button."]}),
     Step("ザビロ", ["alt", "Right", "Return"], {
         43: ["ザビロ.", "MOQ-ザビロ- フレーム.", "西暦.", "List with 95 item.", "未選択."],
         48: ["ザビロ.", "MOQ-ザビロ- フレーム", *year_list("西暦", 95)]},
@@ -497,6 +576,9 @@ WALK = [
     # Entered with nothing chosen, the first Down chooses the first year.
     Step("the first Down in 西暦", ["Down"], both(["2020."]), never=["2019"],
          shown={43: [IN_WINDOW + "西暦 2020 リスト 2020 リストの項目"], 48: ["2020"]}),
+    Step("90 quick keys in 西暦", ["Down"] * 90, both(["1930."]), fast=FAST),
+    Step("90 quick keys in 西暦, the machine busy", ["Up"] * 90, both(["2020."]),
+         fast=FAST_BUSY, busy=True),
     # The last Western year, 1926: one key, however slowly keys arrive.
     Step("a year chosen", ["End", "Tab", "Tab"], {
         43: ["1926.", "西暦→年号 プッシュボタン."], 48: ["1926.", "西暦→年号 button."]},
@@ -508,7 +590,8 @@ WALK = [
     # A box's name first, then its value, each once.
     Step("the Western box, whole", ["Tab"] * 3,
          both([Once("西暦 テキスト."), Once("1926 selected.")]),
-         never=["192 selected."], then=value_not_said_before_its_box("1926")),
+         never=["192 selected."], then=value_not_said_before_its_box("1926"),
+         unshown=[re.compile(r"年号 .*\$l")]),
     Step("the era box, whole", ["Tab"], both([Once("年号 テキスト."), Once("昭和元年 selected.")]),
          never=["昭和元 selected."], then=value_not_said_before_its_box("昭和元年")),
     Step("Left, End, Ctrl+Left and Home in the era box", ["Left", "End", "ctrl+Left", "Home"],
@@ -534,14 +617,15 @@ WALK = [
     Step("the first Down in 年号", ["Tab", "Down"], {
         43: ["年号.", "List with 96 item.", "未選択.", "平成32年."],
         48: [*year_list("年号", 96), "平成32年."]},
-        never=["平成31年"],
+        never=["平成31年"], unshown=[OTHER_BOXES],
         shown={43: [IN_WINDOW + "年号 リスト", IN_WINDOW + "年号 平成32年 リスト 平成32年 リストの項目"],
                48: ["年号 リスト 未選択", "平成32年"]}),
     # On to 平成元年, the last 平成 year, a little faster than one a second.
-    Step("down to 平成元年", ["Down"] * 31, both(["平成元年."])),
+    Step("down to 平成元年", ["Down"] * 31, both(["平成元年."]), unshown=[OTHER_BOXES]),
     Step("the blank item", ["Down", "Down", "Up"], both(["空白.", "昭和63年.", "空白."]),
+         unshown=[OTHER_BOXES],
          shown={43: [IN_WINDOW + "年号 空白 リスト 空白 リストの項目"], 48: ["空白"]}),
-    Step("昭和63年 again", ["Down"], both(["昭和63年."])),
+    Step("昭和63年 again", ["Down"], both(["昭和63年."]), unshown=[OTHER_BOXES]),
     Step("履歴表示 checked", ["Tab", "Tab", "Tab", "space"],
          both(["履歴表示 チェックボックス not checked.", "checked"])),
     Step("to 年号→西暦", ["Tab", "Tab", "Tab"], {
@@ -562,7 +646,7 @@ WALK = [
         48: ["年号 テキスト.", "年号→西暦 button."]}, then=era_box_still_empty),
     # The help is a read-only text: its first line is said, not all of it.
     Step("the help", ["F1"], both(["MOQ ヘルプ.", "ヘルプ read only テキスト.", "MOQ ヘルプ 目次."]),
-         never=["起動すると"]),
+         never=["起動すると"], unshown=[re.compile(r"西暦 .*\$l")]),
     Step("the help line by line", ["Down", "Down", "Up"], both([]), then=help_line_by_line),
     # Each link is said as a link; Return follows it, and the focus back on
     # the text says the line it reached, the section's first.
@@ -596,7 +680,7 @@ WALK = [
          shown=both([re.compile(f"(.* )?{menu}") for menu in ("ファイル", "ザビロ", "ファイル")])),
     Step("Escape from the menu bar", ["Escape"],
          {43: ["1 2027年1月 プッシュボタン."], 48: ["1 2027年1月 button."]},
-         shown=button_shown("1 2027年1月")),
+         shown=joined(button_shown("1 2027年1月"))),
     Step("Enter on a button", ["Return"], joined(announced(JANUARY))),
     # The clock is no tab stop and is never announced, but flat review, from
     # the window's top line down to the clock's, and where-am-I's status-bar
