@@ -123,12 +123,11 @@ void Form2::buildColumns() {
     list2_ = yearList("List2", list2Items(), 2160, client);
 
     // A screen reader names each box and list by the heading above it. A
-    // label names its buddy, but only one and never a list, so the lists
-    // take the heading's text as it stands.
+    // label names one buddy only, the box; each list is labelled by it too.
     label3_->setBuddy(text2_);
     label4_->setBuddy(text3_);
-    list1_->setAccessibleName(label3_->text());
-    list2_->setAccessibleName(label4_->text());
+    list1_->setHeading(label3_);
+    list2_->setHeading(label4_);
 
     command1_ = button("Command1", QStringLiteral("西暦→年号"), 360, client);
     command2_ = button("Command2", QStringLiteral("年号→西暦"), 2280, client);

@@ -2,6 +2,8 @@
 #include "converter/window/YearList.h"
 
 #include "converter/model/ConversionAnnouncement.h"
+#include "converter/window/YearListAccessible.h"
+#include "widgets/AccessibleRoles.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -10,6 +12,7 @@
 namespace moq {
 
 YearList::YearList(const std::vector<YearListItem>& items, QWidget* parent) : QListWidget(parent) {
+    installAccessibleFor<YearList, YearListAccessible>();
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSortingEnabled(false);
     setUniformItemSizes(true);
@@ -23,7 +26,10 @@ YearList::YearList(const std::vector<YearListItem>& items, QWidget* parent) : QL
             entry->setData(Qt::AccessibleTextRole, QString::fromStdString(spoken));
         }
     }
-    setAccessibleDescription(QString::fromUtf8(kNothingChosenText));
+}
+
+void YearList::setHeading(QLabel* heading) {
+    heading_ = heading;
 }
 
 int YearList::listIndex() const {
@@ -92,13 +98,9 @@ void YearList::tellFocusOn(const QModelIndex& row) {
     if (!QAccessible::isActive()) {
         return;
     }
-    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(this);
-    QAccessibleTableInterface* table = list ? list->tableInterface() : nullptr;
-    if (QAccessibleInterface* item = table ? table->cellAt(row.row(), 0) : nullptr) {
-        QAccessibleEvent focus(this, QAccessible::Focus);
-        focus.setChild(list->indexOfChild(item));
-        QAccessible::updateAccessibility(&focus);
-    }
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(row.row());
+    QAccessible::updateAccessibility(&focus);
 }
 
 void YearList::mousePressEvent(QMouseEvent* event) {
@@ -115,11 +117,14 @@ void YearList::mousePressEvent(QMouseEvent* event) {
 
 void YearList::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) {
     QListWidget::selectionChanged(selected, deselected);
-    // Qt tells a screen reader of every setting, also of the same text.
-    const QString description =
-        listIndex() == -1 ? QString::fromUtf8(kNothingChosenText) : QString();
-    if (accessibleDescription() != description) {
-        setAccessibleDescription(description);
+    // The description (YearListAccessible) says whether anything is chosen:
+    // told once, when the first item is.
+    if (const bool chosen = listIndex() != -1; chosen != chosen_) {
+        chosen_ = chosen;
+        if (QAccessible::isActive()) {
+            QAccessibleEvent changed(this, QAccessible::DescriptionChanged);
+            QAccessible::updateAccessibility(&changed);
+        }
     }
     if (selected.isEmpty()) {
         return;

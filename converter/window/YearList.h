@@ -3,7 +3,9 @@
 
 #include "converter/model/YearLists.h"
 
+#include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 
 #include <vector>
 
@@ -17,7 +19,8 @@ namespace moq {
 // the first and the last. Once an item is selected, the user cannot clear
 // the selection. For a screen reader, an item without text is named 空白,
 // the list entered with a choice has the focus on the chosen item, and a
-// list with none is described as having none.
+// list with none is described as having none. It is labelled by its
+// heading, and read with all its items (YearListAccessible).
 class YearList : public QListWidget {
     Q_OBJECT
 
@@ -26,6 +29,10 @@ public:
 
     // Row of the selected item, -1 while none is.
     int listIndex() const;
+
+    // The heading that names the list for a screen reader.
+    QLabel* heading() const { return heading_; }
+    void setHeading(QLabel* heading);
 
 signals:
     void listClick();
@@ -45,6 +52,8 @@ private:
     void tellFocusOn(const QModelIndex& row);
     void handChoiceOn();
 
+    QPointer<QLabel> heading_;
+    bool chosen_ = false;        // an item is, as a screen reader was last told
     bool choicePending_ = false; // chosen, handled once the current row has moved
 };
 

@@ -483,19 +483,23 @@ def button_shown(name):
             48: f"{name} button"}
 
 
-# Orca 48 counts a list's items among the rows showing only ("List with 5
-# items" for a year list of 95): its lines leave the count of a year list
-# out. A list with nothing chosen says so; Orca 48 then says its name again.
-
-
 # Seconds from the last of 90 quick keys to the final place said, on a quiet
 # and on a busy machine; each Orca takes well under a second and under two.
 FAST = 5.0
 FAST_BUSY = 10.0
 
 
-def year_list(name):
-    return [re.compile(name + r" List with \d+ items? 未選択\."), name]
+# A year list with nothing chosen, as Orca 48 says it: its name once, the
+# count of all its items (not of the rows showing) and that nothing is
+# chosen.
+
+
+def year_list(name, count):
+    return [Once(f"{name} List with {count} item 未選択.")]
+
+
+# Orca 43's braille line shows the window, then the focused control.
+IN_WINDOW = "MOQ アプリケーション MOQ-ザビロ- フレーム "
 
 
 # The boxes a step in the 年号 list rewrites or empties, as braille shows a
@@ -561,18 +565,25 @@ WALK = [
         48: ["2 2027年2月 button.", "1 2027年1月 button."]}),
     Step("ザビロ", ["alt", "Right", "Return"], {
         43: ["ザビロ.", "MOQ-ザビロ- フレーム.", "西暦.", "List with 95 item.", "未選択."],
-        48: ["ザビロ.", "MOQ-ザビロ- フレーム", *year_list("西暦")]}),
+        48: ["ザビロ.", "MOQ-ザビロ- フレーム", *year_list("西暦", 95)]},
+        shown={43: [IN_WINDOW + "西暦 リスト"], 48: ["西暦 リスト 未選択"]}),
     Step("an empty year box", ["Tab"] * 5, {43: ["西暦 テキスト."], 48: ["西暦 テキスト."]}),
     Step("back to the list", ["shift+Tab"] * 5, {
-        43: ["西暦.", "List with 95 item.", "未選択."], 48: year_list("西暦")}),
+        43: ["年号.", "List with 96 item.", "未選択.", "西暦.", "List with 95 item.", "未選択."],
+        48: [*year_list("年号", 96), *year_list("西暦", 95)]},
+        shown={43: [IN_WINDOW + "年号 リスト", IN_WINDOW + "西暦 リスト"],
+               48: ["年号 リスト 未選択", "西暦 リスト 未選択"]}),
     # Entered with nothing chosen, the first Down chooses the first year.
-    Step("the first Down in 西暦", ["Down"], both(["2020."]), never=["2019"]),
+    Step("the first Down in 西暦", ["Down"], both(["2020."]), never=["2019"],
+         shown={43: [IN_WINDOW + "西暦 2020 リスト 2020 リストの項目"], 48: ["2020"]}),
     Step("90 quick keys in 西暦", ["Down"] * 90, both(["1930."]), fast=FAST),
     Step("90 quick keys in 西暦, the machine busy", ["Up"] * 90, both(["2020."]),
          fast=FAST_BUSY, busy=True),
     # The last Western year, 1926: one key, however slowly keys arrive.
     Step("a year chosen", ["End", "Tab", "Tab"], {
-        43: ["1926.", "西暦→年号 プッシュボタン."], 48: ["1926.", "西暦→年号 button."]}),
+        43: ["1926.", "西暦→年号 プッシュボタン."], 48: ["1926.", "西暦→年号 button."]},
+        shown={43: [IN_WINDOW + "西暦 1926 リスト 1926 リストの項目", IN_WINDOW + "年号 リスト"],
+               48: ["1926", "年号 リスト 未選択"]}),
     Step("a conversion", ["space"], joined(announced("昭和元年")), shown=flashed("昭和元年")),
     # The year boxes spoken whole, and the caret moved in the result: a
     # reader's request for a word there once froze the program for good.
@@ -589,18 +600,31 @@ WALK = [
          then=value_not_said_before_its_box("1926")),
     Step("back to 西暦→年号", ["shift+Tab"] * 3, {
         43: ["西暦→年号 プッシュボタン."], 48: ["西暦→年号 button."]}),
+    # A list with a choice is entered on the chosen item, and says it.
+    Step("年号 on the way", ["shift+Tab"], {
+        43: ["年号.", "List with 96 item.", "未選択."], 48: year_list("年号", 96)}),
+    Step("西暦 with its choice", ["shift+Tab"], {
+        43: ["西暦.", "List with 95 item.", Once("1926.")],
+        48: [Once("西暦 List with 95 item"), Once("1926.")]}, never=["未選択"],
+        shown={43: [IN_WINDOW + "西暦 1926 リスト 1926 リストの項目"], 48: ["1926"]}),
+    # Orca's where-am-I (the keypad's Enter) says the choice and its place.
+    Step("where am I in 西暦", ["KP_Enter"], {
+        43: ["リストの項目.", "1926.", "95 of 95."], 48: ["1926 リストの項目.", "95 of 95."]},
+        shown={43: [IN_WINDOW + "西暦 1926 リスト 1926 リストの項目"], 48: ["1926"]}),
     # The era list's first Down and its blank item, a conversion with its
     # history and one into an emptied box, and the help read line by line
-    # and closed by Escape: from 西暦→年号, where a conversion leaves the
-    # focus.
-    Step("the first Down in 年号", ["shift+Tab", "Down"], {
+    # and closed by Escape: from 西暦, entered with its choice.
+    Step("the first Down in 年号", ["Tab", "Down"], {
         43: ["年号.", "List with 96 item.", "未選択.", "平成32年."],
-        48: [*year_list("年号"), "平成32年."]},
-        never=["平成31年"], unshown=[OTHER_BOXES]),
+        48: [*year_list("年号", 96), "平成32年."]},
+        never=["平成31年"], unshown=[OTHER_BOXES],
+        shown={43: [IN_WINDOW + "年号 リスト", IN_WINDOW + "年号 平成32年 リスト 平成32年 リストの項目"],
+               48: ["年号 リスト 未選択", "平成32年"]}),
     # On to 平成元年, the last 平成 year, a little faster than one a second.
     Step("down to 平成元年", ["Down"] * 31, both(["平成元年."]), unshown=[OTHER_BOXES]),
     Step("the blank item", ["Down", "Down", "Up"], both(["空白.", "昭和63年.", "空白."]),
-         unshown=[OTHER_BOXES]),
+         unshown=[OTHER_BOXES],
+         shown={43: [IN_WINDOW + "年号 空白 リスト 空白 リストの項目"], 48: ["空白"]}),
     Step("昭和63年 again", ["Down"], both(["昭和63年."]), unshown=[OTHER_BOXES]),
     Step("履歴表示 checked", ["Tab", "Tab", "Tab", "space"],
          both(["履歴表示 チェックボックス not checked.", "checked"])),

@@ -938,8 +938,15 @@ TEST_F(ConverterRead, ControlsAreNamedByTheHeadingsAboveThem) {
         ASSERT_EQ(labelled.size(), 1);
         EXPECT_EQ(labelled.front().first, accessible(widget(box)));
     }
-    // A list has no label relation in Qt; its name is all it gets.
-    EXPECT_TRUE(accessible(widget("List1"))->relations(QAccessible::Label).isEmpty());
+    // A braille display shows a list's label, never its name: each list is
+    // labelled by its heading too, though the heading labels only its box.
+    for (const auto& [list, heading] :
+         {std::pair{"List1", "Label3"}, std::pair{"List2", "Label4"}}) {
+        SCOPED_TRACE(list);
+        const auto labels = accessible(widget(list))->relations(QAccessible::Label);
+        ASSERT_EQ(labels.size(), 1);
+        EXPECT_EQ(labels.front().first, accessible(widget(heading)));
+    }
 }
 
 // After a conversion the box a user moves to reads its heading and the new
