@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: MIT
+#include "shell/HeldStandardError.h"
+
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <vector>
+
+namespace moq {
+
+HeldStandardError::HeldStandardError() {
+    std::fflush(stderr);
+    saved_ = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    if (saved_ < 0) {
+        return;
+    }
+    held_ = memfd_create("moq-held-stderr", MFD_CLOEXEC);
+    if (held_ < 0 || dup2(held_, STDERR_FILENO) < 0) {
+        drop();
+    }
+}
+
+HeldStandardError::~HeldStandardError() {
+    release();
+}
+
+std::size_t HeldStandardError::written() const {
+    struct stat status {};
+    return held_ >= 0 && fstat(held_, &status) == 0 ? static_cast<std::size_t>(status.st_size) : 0;
+}
+
+void HeldStandardError::release(std::size_t from) {
+    if (saved_ < 0) {
+        return;
+    }
+    std::fflush(stderr);
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+    saved_ = -1;
+    if (held_ < 0) {
+        return;
+    }
+    std::vector<char> chunk(4096);
+    auto at = static_cast<off_t>(from);
+    for (ssize_t got = 0; (got = pread(held_, chunk.data(), chunk.size(), at)) > 0; at += got) {
+        for (ssize_t put = 0, done = 0; done < got; done += put) {
+            put = write(STDERR_FILENO, chunk.data() + done, static_cast<std::size_t>(got - done));
+            if (put <= 0) {
+                break;
+            }
+        }
+    }
+    close(held_);
+    held_ = -1;
+}
+
+void HeldStandardError::drop() {
+    release(static_cast<std::size_t>(-1) >> 1);
+}
+
+} // namespace moq
