@@ -10,14 +10,28 @@
 #include <vector>
 
 namespace moq {
+namespace {
+
+// A descriptor of ours never takes the place of a closed standard input or
+// output, where what the program writes there would end up.
+int pastStandardOnes(int fd) {
+    if (fd < 0 || fd > STDERR_FILENO) {
+        return fd;
+    }
+    const int moved = fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+    close(fd);
+    return moved;
+}
+
+} // namespace
 
 HeldStandardError::HeldStandardError() {
     std::fflush(stderr);
-    saved_ = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    saved_ = fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
     if (saved_ < 0) {
         return;
     }
-    held_ = memfd_create("moq-held-stderr", MFD_CLOEXEC);
+    held_ = pastStandardOnes(memfd_create("moq-held-stderr", MFD_CLOEXEC));
     if (held_ < 0 || dup2(held_, STDERR_FILENO) < 0) {
         drop();
     }
