@@ -42,8 +42,11 @@ HeldStandardError::~HeldStandardError() {
 }
 
 std::size_t HeldStandardError::written() const {
-    struct stat status {};
-    return held_ >= 0 && fstat(held_, &status) == 0 ? static_cast<std::size_t>(status.st_size) : 0;
+    struct stat status; // filled in by fstat
+    if (held_ < 0 || fstat(held_, &status) != 0) {
+        return 0;
+    }
+    return static_cast<std::size_t>(status.st_size);
 }
 
 void HeldStandardError::release(std::size_t from) {
