@@ -117,9 +117,11 @@ class Display:
         self.wm = subprocess.Popen(["openbox", "--sm-disable"], env=env,
                                    stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         for _ in range(100):
-            check = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
+            # Set once openbox has read its configuration: a window mapped
+            # before then is never managed (tests/system/with-openbox.sh).
+            check = subprocess.run(["xprop", "-root", "_NET_WORKAREA"],
                                    env=env, capture_output=True, text=True)
-            if "window id" in check.stdout:
+            if " = " in check.stdout:
                 break
             time.sleep(0.05)
         else:

@@ -82,10 +82,14 @@ bool ConstructionMessages::ofFailedTry(const Held& message, const QString& start
         if (platform == started) {
             return false;
         }
-        // Its own category (qt.qpa.xcb), and Qt's word that it did not load.
+        // Its own category (qt.qpa.xcb), Qt's word that it did not load,
+        // and, from Qt 6.5, what Qt says that plugin may need.
         if (message.category == "qt.qpa." + platform.toLatin1() ||
             message.message.startsWith(QStringLiteral("Could not load the Qt platform plugin \"") +
-                                       platform + u'"')) {
+                                       platform + u'"') ||
+            (message.category == "qt.qpa.plugin" &&
+             message.message.contains(QStringLiteral("the Qt ") + platform +
+                                      QStringLiteral(" platform plugin")))) {
             return true;
         }
     }
@@ -106,7 +110,15 @@ void ConstructionMessages::release(const QString& started) {
         state.active = nullptr;
         held.swap(held_);
     }
-    std::erase_if(held, [&](const Held& message) { return ofFailedTry(message, started); });
+    // What the libraries wrote up to the last word of a platform that failed
+    // was theirs to say of it.
+    std::size_t from = 0;
+    std::erase_if(held, [&](const Held& message) {
+        const bool failed = ofFailedTry(message, started);
+        from = failed ? std::max(from, message.written) : from;
+        return failed;
+    });
+    written_.release(from);
     handOn(held);
 }
 
@@ -139,7 +151,8 @@ void ConstructionMessages::handOn(const Held& message) {
 }
 
 // Our line, then Qt's reason where a plugin it found could not load.
-void ConstructionMessages::fail(const QString& qtFatal) const {
+void ConstructionMessages::fail(const QString& qtFatal) {
+    written_.drop();
     std::vector<QtReport> reports;
     reports.reserve(held_.size());
     for (const Held& message : held_) {
@@ -178,14 +191,15 @@ void ConstructionMessages::handle(QtMsgType type, const QMessageLogContext& cont
     if (state.active->mayEnd(type)) {
         std::vector<Held> held;
         held.swap(state.active->held_);
+        state.active->written_.release();
         lock.unlock();
         handOn(held);
         state.previous(type, context, message);
         return;
     }
     if (type != QtFatalMsg) {
-        state.active->held_.push_back(
-            {type, context.file, context.function, context.category, context.line, message});
+        state.active->held_.push_back({type, context.file, context.function, context.category,
+                                       context.line, message, state.active->written_.written()});
         return;
     }
     state.active->fail(message);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "shell/HeldStandardError.h"
 #include "shell/StartSettings.h"
 
 #include <QByteArray>
@@ -25,7 +26,11 @@ namespace moq {
 // Meanwhile Qt's library log is on, so that a platform plugin Qt finds but
 // cannot load is told apart from one that cannot reach its display, and the
 // line is followed by Qt's own reason; unless the user turned that log on,
-// it is not handed on.
+// it is not handed on. What the libraries write on standard error by
+// themselves is held too (HeldStandardError), and dropped with Qt's words
+// of the platforms that failed: an X server's refusal, printed by libxcb,
+// costs nothing where Wayland then starts, and at most our line where
+// nothing does.
 class ConstructionMessages {
 public:
     explicit ConstructionMessages(StartSettings settings);
@@ -44,6 +49,7 @@ private:
         QByteArray file, function, category;
         int line;
         QString message;
+        std::size_t written; // on standard error by then, by the libraries
     };
 
     static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message);
@@ -52,12 +58,13 @@ private:
     // Said by or of a platform plugin Qt tried before `started`.
     bool ofFailedTry(const Held& message, const QString& started) const;
     static void handOn(const Held& message);
-    [[noreturn]] void fail(const QString& qtFatal) const;
+    [[noreturn]] void fail(const QString& qtFatal);
     bool mayEnd(QtMsgType type) const;
 
     StartSettings settings_;
     std::vector<Held> held_;
     bool fatalWarnings_, fatalCriticals_;
+    HeldStandardError written_;
 };
 
 } // namespace moq

@@ -8,7 +8,11 @@
 #include <QLoggingCategory>
 #include <QString>
 
+#include <unistd.h>
+
 #include <csignal>
+#include <cstdio>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -75,11 +79,18 @@ TEST_F(ConstructionMessages, WhatAPlatformTriedBeforeTheOneThatStartedSaidIsDrop
     const QString xcbWords = QStringLiteral("qt.qpa.xcb: could not connect to display :0");
     const QString notLoaded = QStringLiteral("qt.qpa.plugin: Could not load the Qt platform "
                                              "plugin \"xcb\" in \"\" even though it was found.");
+    // Qt 6.5 and later, after the xcb plugin failed.
+    const QString hint = QStringLiteral("qt.qpa.plugin: From 6.5.0, xcb-cursor0 or "
+                                        "libxcb-cursor0 is needed to load the Qt xcb platform "
+                                        "plugin.");
     const QString other = QStringLiteral("default: something else");
     const QString waylandWords = QStringLiteral("qt.qpa.wayland: a word of the one that started");
     const std::vector<Row> rows = {
         {"x11_refused_wayland_started", both, QStringLiteral("wayland"), {other, waylandWords}},
-        {"x11_started", both, QStringLiteral("xcb"), {xcbWords, notLoaded, other, waylandWords}},
+        {"x11_started",
+         both,
+         QStringLiteral("xcb"),
+         {xcbWords, notLoaded, hint, other, waylandWords}},
         {"named_by_the_user_in_that_order",
          {.platformVariable = "XCB;wayland", .display = ":0"},
          QStringLiteral("wayland"),
@@ -87,8 +98,8 @@ TEST_F(ConstructionMessages, WhatAPlatformTriedBeforeTheOneThatStartedSaidIsDrop
         {"named_wayland_alone",
          {.platformVariable = "wayland", .display = ":0"},
          QStringLiteral("wayland"),
-         {xcbWords, notLoaded, other, waylandWords}},
-        {"nothing_said_started", both, QString(), {xcbWords, notLoaded, other, waylandWords}},
+         {xcbWords, notLoaded, hint, other, waylandWords}},
+        {"nothing_said_started", both, QString(), {xcbWords, notLoaded, hint, other, waylandWords}},
     };
     const QLoggingCategory xcb("qt.qpa.xcb");
     const QLoggingCategory plugin("qt.qpa.plugin");
@@ -100,6 +111,8 @@ TEST_F(ConstructionMessages, WhatAPlatformTriedBeforeTheOneThatStartedSaidIsDrop
         qCWarning(xcb, "could not connect to display :0");
         qCWarning(plugin, "Could not load the Qt platform plugin \"xcb\" in \"\" even though it "
                           "was found.");
+        qCInfo(plugin, "From 6.5.0, xcb-cursor0 or libxcb-cursor0 is needed to load the Qt xcb "
+                       "platform plugin.");
         qWarning("something else");
         qCWarning(wayland, "a word of the one that started");
         construction.release(row.started);
@@ -109,6 +122,45 @@ TEST_F(ConstructionMessages, WhatAPlatformTriedBeforeTheOneThatStartedSaidIsDrop
         }
         EXPECT_EQ(texts, row.kept);
     }
+}
+
+// What the libraries write by themselves, as libxcb an X server's refusal:
+// dropped up to the word of the platform that failed, where another
+// started; handed on before Qt's messages where that platform started.
+TEST_F(ConstructionMessages, WhatTheLibrariesWroteOfAPlatformThatFailedIsDroppedWithIt) {
+    testing::FLAGS_gtest_death_test_style = "threadsafe";
+    const moq::StartSettings both{
+        .display = ":0", .waylandDisplay = "wayland-0", .runtimeDirSet = true};
+    for (const auto& [started, expected] :
+         {std::pair{"wayland", "^said later\nafter\n$"},
+          std::pair{"xcb", "^refused\nsaid later\nqt.qpa.xcb: could not connect\nafter\n$"}}) {
+        SCOPED_TRACE(started);
+        EXPECT_EXIT(
+            {
+                qInstallMessageHandler(nullptr);
+                moq::ConstructionMessages construction(both);
+                const QLoggingCategory xcb("qt.qpa.xcb");
+                ASSERT_EQ(write(STDERR_FILENO, "refused\n", 8), 8);
+                qCWarning(xcb, "could not connect");
+                ASSERT_EQ(write(STDERR_FILENO, "said later\n", 11), 11);
+                construction.release(QString::fromLatin1(started));
+                std::fputs("after\n", stderr);
+                std::exit(0);
+            },
+            testing::ExitedWithCode(0), expected);
+    }
+    // Where nothing started, our line is all.
+    EXPECT_EXIT(
+        {
+            qInstallMessageHandler(nullptr);
+            moq::ConstructionMessages construction({.display = ":3917"});
+            ASSERT_EQ(write(STDERR_FILENO, "refused\n", 8), 8);
+            qWarning("could not connect to display :3917");
+            qFatal("This application failed to start because no Qt platform plugin could be "
+                   "initialized.");
+        },
+        testing::ExitedWithCode(1),
+        "^moq: 画面「:3917」に接続できません / moq: cannot connect to display \":3917\"\n$");
 }
 
 TEST_F(ConstructionMessages, FatalMessageBecomesOurOneLineAndStatusOne) {

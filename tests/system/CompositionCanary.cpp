@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: MIT
-// Qt alone, without our windows: two windows, one shown at a time, that the
-// entries of their menu bars switch as the program's do, the second with a
-// text box. compose_with_ibus.py types into the box with a real input method,
-// switches while the text is being composed and reads what the box holds:
-// whether this Qt commits a composition twice when its window hides. The
-// program says first whether HideCommitsComposition takes this Qt to do so.
+// Qt alone, without our windows: a window with a text box, and an entry of
+// its menu bar that asks Qt to commit the composition, as Qt does itself
+// when a window with a composition in its focused box stops being active.
+// The box keeps the focus throughout, so it receives whatever the input
+// method sends after Qt's own copy; on a hide that depends on how soon the
+// window system moves the focus, and is not Qt's to decide. compose_with_ibus.py
+// types into the box with a real input method, chooses the entry while the
+// text is being composed and reads what the box holds: whether this Qt
+// commits a composition twice. The program says first whether
+// HideCommitsComposition takes this Qt to do so.
 #include "widgets/HideCommitsComposition.h"
 
 #include <QApplication>
+#include <QInputMethod>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -21,25 +26,17 @@ int main(int argc, char* argv[]) {
                 moq::HideCommitsComposition::qtCommitsTwice() ? "yes" : "no");
     std::fflush(stdout);
 
-    QMainWindow first;
-    QMainWindow second;
-    first.setWindowTitle(QStringLiteral("CANARY-A"));
-    second.setWindowTitle(QStringLiteral("CANARY-B"));
-    auto* box = new QLineEdit(&second);
+    QMainWindow window;
+    window.setWindowTitle(QStringLiteral("CANARY"));
+    auto* box = new QLineEdit(&window);
     box->setAccessibleName(QStringLiteral("box"));
-    second.setCentralWidget(box);
-    for (QMainWindow* window : {&first, &second}) {
-        QMainWindow* other = window == &first ? &second : &first;
-        window->resize(300, 120);
-        window->menuBar()->setNativeMenuBar(false);
-        // Queued, as the program's: the menu bar hands the focus back first.
-        window->menuBar()->addAction(other->windowTitle(), window, [window, other] {
-            QTimer::singleShot(0, window, [window, other] {
-                other->show();
-                window->hide();
-            });
-        });
-    }
-    first.show();
+    window.setCentralWidget(box);
+    window.resize(300, 120);
+    window.menuBar()->setNativeMenuBar(false);
+    // Queued, as the program's entries: the menu bar is done with the click.
+    window.menuBar()->addAction(QStringLiteral("COMMIT"), &window, [&window] {
+        QTimer::singleShot(0, &window, [] { QGuiApplication::inputMethod()->commit(); });
+    });
+    window.show();
     return QApplication::exec();
 }

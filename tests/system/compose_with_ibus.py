@@ -6,9 +6,13 @@ confirmed), and then, before it is confirmed, the window is switched away
 and back, minimised and restored, or the program ended by END. The box must
 hold the composition once; END must end the program cleanly.
 
-The same switch in Qt alone (CompositionCanary) tells whether this Qt
-commits the composition twice when a window hides: it must do so exactly
-where the program's workaround (HideCommitsComposition) takes it to.
+Qt alone (CompositionCanary), asked to commit a composition as it does when
+a window stops being active, tells whether this Qt commits it twice: it
+must do so exactly where the program's workaround (HideCommitsComposition)
+takes it to. Its box keeps the focus, so that ibus's copy, where ibus sends
+one, always reaches it: after a hide it reaches the box only when it comes
+before the window system has moved the focus, on a busy machine about half
+the time.
 
 mozc refuses to run as root: as root, the session (its bus, ibus, mozc and
 the programs) runs as a user of this test's own, named to the bus and to
@@ -25,7 +29,6 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 
 from checks import LIMIT, check, descendants, failures, wait_for
 
@@ -188,20 +191,11 @@ class Program:
         focus: a click before that would find no window there."""
         import pyatspi
 
-        asked = [time.monotonic()]
-
         def active():
             for window in self.application():
                 if (window is not None and window.name == title
                         and window.getState().contains(pyatspi.STATE_ACTIVE)):
                     return window
-            # Shown but never given the focus (seen when the window manager
-            # had just started): ask for it, as a click on the window would.
-            if time.monotonic() - asked[0] > 5.0:
-                asked[0] = time.monotonic()
-                for command in ("windowactivate", "windowfocus"):
-                    subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$",
-                                    command], capture_output=True)
             return None
         return wait_for(f"{title} shown and active", active)
 
@@ -224,6 +218,31 @@ class Program:
         except subprocess.TimeoutExpired:
             self.process.kill()
             return self.process.wait()
+
+
+def say_state(program):
+    """What Qt, the X server and the program said when a wait ran out: a
+    window never mapped by the window manager is told from one it mapped
+    and never focused."""
+    import pyatspi
+    for window in program.application():
+        if window is not None:
+            states = [pyatspi.stateToString(s) for s in window.getState().getStates()]
+            print(f"  to Qt, {window.name!r} is {' '.join(states)}", flush=True)
+    focus = subprocess.run(["xdotool", "getwindowfocus", "getwindowname"], capture_output=True,
+                           text=True)
+    print(f"  the X focus is on {focus.stdout.strip()!r}", flush=True)
+    ids = subprocess.run(["xdotool", "search", "--pid", str(program.process.pid)],
+                         capture_output=True, text=True).stdout.split()
+    for window_id in ids:
+        info = subprocess.run(["xwininfo", "-id", window_id], capture_output=True,
+                              text=True).stdout
+        state = subprocess.run(["xprop", "-id", window_id, "WM_STATE"], capture_output=True,
+                               text=True).stdout
+        mapped = " ".join(re.findall(r"Map State: (\w+)", info))
+        print(f"  X window {window_id}: {mapped}, {state.strip()}", flush=True)
+    print(f"  {program.log.name}, its end:", flush=True)
+    print(program.log.read_text(errors="replace")[-3000:], flush=True)
 
 
 def find(where, role, name):
@@ -322,9 +341,12 @@ def moq_end(program):
     check(status == 0, f"END while composing: status {status}")
 
 
-def canary_switch(program):
-    click(find(program.window("CANARY-A"), "ROLE_MENU_ITEM", "CANARY-B"))
-    return switch_away_and_back(program, "CANARY-B", "CANARY-A", "CANARY-A", "CANARY-B", "box")
+def canary_commit(program):
+    window = program.window("CANARY")
+    box = find(window, "ROLE_TEXT", "box")
+    compose(program, box)
+    click(find(window, "ROLE_MENU_ITEM", "COMMIT"))
+    return confirm_last(program, box)
 
 
 def inner(args):
@@ -341,7 +363,11 @@ def inner(args):
                                 ("end", moq_end)):
                 program = Program(f"moq-{name}", [moq], ibus, work)
                 try:
-                    held = steps(program)
+                    try:
+                        held = steps(program)
+                    except SystemExit:
+                        say_state(program)
+                        raise
                     if held is not None:
                         check(held == once, f"{name} while composing: the box holds {held!r}, "
                                             f"not {once!r}")
@@ -352,13 +378,17 @@ def inner(args):
             program = Program("canary", [canary], ibus, work)
             try:
                 expected = program.first_line() == "commits twice: yes"
-                held = canary_switch(program)
+                try:
+                    held = canary_commit(program)
+                except SystemExit:
+                    say_state(program)
+                    raise
             finally:
                 program.end()
             twice = held == COMPOSED * 2 + LAST
             check(held in (once, COMPOSED * 2 + LAST), f"Qt alone: the box holds {held!r}")
-            print(f"Qt alone commits a composition {'twice' if twice else 'once'} when its "
-                  f"window hides; the workaround takes it to do so {'twice' if expected else 'once'}",
+            print(f"Qt alone commits a composition {'twice' if twice else 'once'}; the "
+                  f"workaround takes it to do so {'twice' if expected else 'once'}",
                   flush=True)
             check(twice == expected,
                   "Qt's fault is " + ("still there: HideCommitsComposition must be on for "

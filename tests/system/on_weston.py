@@ -5,8 +5,10 @@ X display) and that X display: with no platform named its window is an X11
 window on that display; with QT_QPA_PLATFORM=wayland it is not, and the
 program runs on weston, where weston's Super+Shift+M and Super+Shift+F, Qt's
 own maximise button and a drag of the window's border leave it running at
-its designed size; when DISPLAY names an X server that is gone, Wayland
-still takes it. The program is ended as a user would, by its "終了" button,
+its designed size; when DISPLAY names an X server that is gone, or a
+headless weston's XWayland that refuses the connection for want of an
+authorisation (XAUTHORITY names none), Wayland still takes it, and nothing
+is said of the X server. The program is ended as a user would, by its "終了" button,
 pressed through AT-SPI, which works whatever the platform.
 
 Usage (on an X display of 24 bits, at least 1024 x 768, in a session bus of
@@ -177,9 +179,10 @@ def end_by_exit_button(program, form1):
         return f"still running {LIMIT:.0f} s after 終了"
 
 
-def run(name, env, on_x11, logs, bent=None):
+def run(name, env, on_x11, logs, bent=None, quiet=False):
     """The size of its X11 window, where it is one; on Wayland, when `bent`
-    gives the designed size, the compositor tries to change it."""
+    gives the designed size, the compositor tries to change it. Where
+    `quiet`, the program must say nothing on standard error."""
     log = Log(pathlib.Path(logs) / f"{len(list(pathlib.Path(logs).iterdir()))}.log")
     size = None
     with open(log.path, "wb") as err:
@@ -210,8 +213,35 @@ def run(name, env, on_x11, logs, bent=None):
     log.start = 0
     check(status == 0,
           f"{name}: ended with {status}, not 0; standard error:\n{log.since()[-4000:]}")
+    if quiet:
+        check(not log.since(), f"{name}: said on standard error:\n{log.since()[-4000:]}")
     print(f"{name}: ended with {status}", flush=True)
     return size
+
+
+def refusing_xwayland(work):
+    """A headless weston whose XWayland refuses whoever brings no cookie:
+    its runtime folder, socket and X display, and the weston to end."""
+    runtime = work / "refusing"
+    runtime.mkdir(mode=0o700)
+    cookie = work / "cookie"
+    wrapper = work / "xwayland-with-auth"
+    wrapper.write_text(f'#!/bin/sh\nexec Xwayland -auth "{cookie}" "$@"\n')
+    wrapper.chmod(0o755)
+    config = work / "weston.ini"
+    config.write_text(f"[xwayland]\npath={wrapper}\n")
+    log = work / "refusing-weston.log"
+    with open(log, "wb") as out:
+        weston = subprocess.Popen(
+            ["weston", "--backend=headless-backend.so", "--xwayland", f"--config={config}",
+             "--socket=wayland-refusing", "--idle-time=0"],
+            env=dict(os.environ, XDG_RUNTIME_DIR=str(runtime)), stdout=out, stderr=out)
+    display = wait_for("weston's X display", lambda: (lambda m: m and m.group(1))(
+        re.search(r"listening on display (:\d+)", log.read_text(errors="replace"))))
+    # XWayland starts at the first connection, and reads the cookie then.
+    subprocess.run(["xauth", "-q", "-f", str(cookie), "add", display, ".", os.urandom(16).hex()],
+                   check=True)
+    return runtime, "wayland-refusing", display, weston
 
 
 def main():
@@ -240,7 +270,23 @@ def main():
             while pathlib.Path(f"/tmp/.X11-unix/X{gone}").exists():
                 gone += 1
             run("DISPLAY gone: Wayland still", dict(base, DISPLAY=f":{gone}"), on_x11=False,
-                logs=logs)
+                logs=logs, quiet=True)
+            refusing = refusing_xwayland(pathlib.Path(runtime))
+            try:
+                folder, socket, display, _ = refusing
+                env = dict(base, XDG_RUNTIME_DIR=str(folder), WAYLAND_DISPLAY=socket,
+                           DISPLAY=display, XAUTHORITY=str(pathlib.Path(runtime) / "none"))
+                (pathlib.Path(runtime) / "none").write_bytes(b"")
+                # The X server is there, and refuses: libxcb prints its reason.
+                said = subprocess.run(["xprop", "-root"], env=env, capture_output=True,
+                                      text=True).stderr
+                check("Authorization required" in said,
+                      f"weston's XWayland on {display} did not refuse: {said!r}")
+                run("XWayland refuses: Wayland, and nothing said", env, on_x11=False,
+                    logs=logs, quiet=True)
+            finally:
+                refusing[3].terminate()
+                refusing[3].wait()
         finally:
             weston.terminate()
             weston.wait()

@@ -7,7 +7,8 @@ Where Qt is told to end on a warning (QT_FATAL_WARNINGS), Qt aborts as it
 documents, right after printing that warning. Where Qt's xcb plugin is
 installed but cannot load, the line says so, not that the display (which
 answers, when DISPLAY names one for this script) is unreachable, and Qt's
-own reason follows it, naming the broken file.
+own reason follows it, naming the broken file. Where that display refuses
+the connection, our line is all that is said.
 
 Usage: [xvfb-run] start_without_display.py PATH/TO/moq PATH/TO/libqxcb.so
 """
@@ -136,6 +137,15 @@ def main():
             ("fatal_criticals", [program], {"DISPLAY": display, "QT_FATAL_CRITICALS": "1"},
              f"cannot connect to display \"{display}\""),
         ]
+        if answering:
+            # An X server that refuses the connection (xvfb-run's asks for the
+            # cookie XAUTHORITY names, and an empty file names none): our line
+            # alone, not libxcb's word of the refusal before it.
+            (work / "no-cookie").write_bytes(b"")
+            cases.append(("display_refused", [program],
+                          {"DISPLAY": answering, "XAUTHORITY": str(work / "no-cookie"), **rt},
+                          f"画面「{answering}」に接続できません.*"
+                          f"cannot connect to display \"{answering}\""))
         results = [run(name, command, env, expected, work)
                    for name, command, env, expected in cases]
         # A library the xcb plugin needs, broken: an empty file found first.

@@ -3,9 +3,13 @@
 openbox --sm-disable >/dev/null 2>&1 &
 wm=$!
 # Polled for up to 90 s: the limit only bounds a failure, and must hold on a
-# machine busy with other builds.
+# machine busy with other builds. Openbox names itself (_NET_SUPPORTING_WM_CHECK)
+# as soon as it holds the display, but a window mapped before it has read its
+# configuration is never managed: it stays unmapped, and can never be given
+# the focus (a third of the time on a busy machine). The work area is set
+# once that is done.
 deadline=$(($(date +%s) + 90))
-until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+until xprop -root _NET_WORKAREA 2>/dev/null | grep -q ' = '; do
     if [ "$(date +%s)" -gt "$deadline" ]; then
         echo "openbox did not start within 90 s" >&2
         kill "$wm"
