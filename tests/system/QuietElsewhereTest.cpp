@@ -3,13 +3,12 @@
 // changes, each step's focus and choice once, quick steps once they rest.
 // On a real X display with an AT-SPI bus of its own, where Qt's bridge is on.
 #include "widgets/QuietElsewhere.h"
+#include "AccessibilityBridge.h"
 #include "support/DisplayWaits.h"
 #include "widgets/SettledFocus.h"
 
 #include <QAccessible>
 #include <QApplication>
-#include <QDBusConnection>
-#include <QDBusMessage>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
@@ -39,17 +38,9 @@ void listen(QAccessibleEvent* event) {
 // what it hands on.
 class QuietElsewhereTold : public ::testing::Test {
 protected:
-    // Qt's bridge turns on once the accessibility bus is there, which a
-    // screen reader starts: asking its address starts it.
     void SetUp() override {
-        const QDBusMessage reply = QDBusConnection::sessionBus().call(
-            QDBusMessage::createMethodCall(
-                QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
-                QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress")),
-            QDBus::Block, displayWaitMs);
-        ASSERT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
-        ASSERT_TRUE(waitUntil([] { return QAccessible::isActive(); }))
-            << "the accessibility bridge is off";
+        const QString failed = startAccessibilityBridge();
+        ASSERT_TRUE(failed.isEmpty()) << failed.toStdString();
         delete qApp->findChild<QuietElsewhere*>(QString(), Qt::FindDirectChildrenOnly);
         before = QAccessible::installUpdateHandler(listen);
         installQuietElsewhere();

@@ -6,13 +6,12 @@
 // canary: without QuietHides, Qt tells of each child on its own exactly where
 // qtFaults says this Qt does.
 #include "widgets/QuietHides.h"
+#include "AccessibilityBridge.h"
 #include "support/DisplayWaits.h"
 #include "widgets/QtFaults.h"
 
 #include <QAccessible>
 #include <QApplication>
-#include <QDBusConnection>
-#include <QDBusMessage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -123,17 +122,9 @@ private:
 
 class QuietHidesRead : public ::testing::Test {
 protected:
-    // Qt's bridge turns on once the accessibility bus is there, which a
-    // screen reader starts: asking its address starts it.
     void SetUp() override {
-        const QDBusMessage reply = QDBusConnection::sessionBus().call(
-            QDBusMessage::createMethodCall(
-                QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
-                QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress")),
-            QDBus::Block, displayWaitMs);
-        ASSERT_EQ(reply.type(), QDBusMessage::ReplyMessage) << reply.errorMessage().toStdString();
-        ASSERT_TRUE(waitUntil([] { return QAccessible::isActive(); }))
-            << "the accessibility bridge is off";
+        const QString failed = startAccessibilityBridge();
+        ASSERT_TRUE(failed.isEmpty()) << failed.toStdString();
     }
 
     // What Qt tells of the hide on its own.

@@ -50,6 +50,17 @@ protected:
     // The Tab (or Shift+Tab) alone, without letting the event loop turn.
     void enter() { QTest::keyClick(from(), Qt::Key_Tab, GetParam().modifiers); }
 
+    // "focus" in `heard` when the box gets the focus.
+    void recordFocus(std::vector<const char*>& heard) const {
+        const QWidget* watched = box();
+        QObject::connect(qApp, &QApplication::focusChanged, box(),
+                         [&heard, watched](QWidget*, QWidget* now) {
+                             if (now == watched) {
+                                 heard.push_back("focus");
+                             }
+                         });
+    }
+
     // The box's pixels in its own text colour: its caret, in an empty box.
     int textColouredPixels() const {
         const QImage picture = box()->grab().toImage();
@@ -79,13 +90,7 @@ TEST_P(YearBoxFocus, WhatIsTypedBeforeTheLoopTurnsIsKept) {
 
 TEST_P(YearBoxFocus, AnEmptyBoxHasItsFocusHeardBeforeAnyNewsOfItsCaret) {
     std::vector<const char*> heard;
-    const QWidget* watched = box();
-    QObject::connect(qApp, &QApplication::focusChanged, box(),
-                     [&heard, watched](QWidget*, QWidget* now) {
-                         if (now == watched) {
-                             heard.push_back("focus");
-                         }
-                     });
+    recordFocus(heard);
     QObject::connect(box(), &QLineEdit::cursorPositionChanged, box(),
                      [&heard] { heard.push_back("caret"); });
     QObject::connect(box(), &QLineEdit::selectionChanged, box(),
@@ -108,13 +113,7 @@ TEST_P(YearBoxFocus, AnEmptyBoxShowsItsCaret) {
 TEST_P(YearBoxFocus, ABoxWithTextHasItSelectedOnceItsFocusIsHeard) {
     box()->setText(QStringLiteral("2020"));
     std::vector<const char*> heard;
-    const QWidget* watched = box();
-    QObject::connect(qApp, &QApplication::focusChanged, box(),
-                     [&heard, watched](QWidget*, QWidget* now) {
-                         if (now == watched) {
-                             heard.push_back("focus");
-                         }
-                     });
+    recordFocus(heard);
     QObject::connect(box(), &QLineEdit::selectionChanged, box(),
                      [&heard] { heard.push_back("selection"); });
     enter();
