@@ -10,11 +10,10 @@
 namespace moq::test {
 
 QString startAccessibilityBridge() {
-    const QDBusMessage reply = QDBusConnection::sessionBus().call(
-        QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"),
-                                       QStringLiteral("/org/a11y/bus"),
-                                       QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress")),
-        QDBus::Block, displayWaitMs);
+    const QDBusMessage ask = QDBusMessage::createMethodCall(
+        QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+        QStringLiteral("org.a11y.Bus"), QStringLiteral("GetAddress"));
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(ask, QDBus::Block, displayWaitMs);
     if (reply.type() != QDBusMessage::ReplyMessage) {
         return QStringLiteral("no accessibility bus: ") + reply.errorMessage();
     }
