@@ -48,8 +48,17 @@ else
 fi
 git ls-files -z -co --exclude-standard | tar --null -T - -cf - | tar -C "$work" -xf -
 
+# In CI the copy is left behind by every run and in a new folder each time,
+# so it goes when the command ends; elsewhere it is kept for the next rerun.
+if [ -n "${CI:-}" ]; then
+    trap 'rm -rf "$work"' EXIT
+    runner=
+else
+    runner=exec
+fi
+
 # Mounts live in a mount namespace of their own and go with it.
-exec unshare --mount --propagation private -- bash -c '
+$runner unshare --mount --propagation private -- bash -c '
     set -e
     root=$1 work=$2; shift 2
     mount -t proc proc "$root/proc"
