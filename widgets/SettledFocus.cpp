@@ -40,11 +40,18 @@ void SettledFocus::take(QAccessibleEvent* event) {
             tell();
         }
         lastGroup_ = group;
+        const bool quick = step && sinceStep_.isValid() && sinceStep_.elapsed() < kRestMs;
         if (step) {
+            sinceStep_.start();
+        } else {
+            sinceStep_.invalidate(); // a run ends in another control
+        }
+        if (quick) {
             focus_ = Held{event->object(), event->child(), event->type()};
             rest_.start();
             return;
         }
+        tell(); // the choice this step made comes first
         send_(event);
         return;
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QAccessible>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
@@ -15,17 +16,21 @@ namespace moq {
 // a screen reader can say each place, and it queues every one: 90 keys
 // 15 ms apart were said for over a minute. A move of the focus within the
 // group the last one moved in (a list's items, a panel's buttons) is told
-// once the keys pause, for where it rests, with the choice it made; a move
+// at once when it is the first for a while, and the quick ones after it
+// once the keys pause, for where they rest, with the choice made; a move
 // into another control is told at once. Anything else told meanwhile
-// first tells the held move, so the order stays as it was.
+// first tells the held move, so the order stays as it was. A screen
+// reader says nothing of a focus on the place it already stands on, so
+// keys that come back to where they began are heard through the first.
 class SettledFocus : public QObject {
     Q_OBJECT
 
 public:
     using Send = std::function<void(QAccessibleEvent*)>;
 
-    // How long the focus rests before it is told: longer than a repeated
-    // key's gap, shorter than a user notices.
+    // How long the focus rests before it is told, and how soon a step
+    // after another is a quick one: longer than a repeated key's gap,
+    // shorter than a user notices.
     static constexpr int kRestMs = 120;
 
     SettledFocus(Send send, QObject* parent);
@@ -47,6 +52,7 @@ private:
 
     Send send_;
     QTimer rest_;
+    QElapsedTimer sinceStep_;
     QPointer<QObject> lastGroup_;
     std::optional<Held> focus_;
     std::optional<Held> choice_;

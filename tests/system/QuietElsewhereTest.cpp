@@ -30,8 +30,17 @@ std::vector<Told>& heard() {
     return told;
 }
 
+// The items focused, by their place in their view.
+std::vector<int>& focusedItems() {
+    static std::vector<int> items;
+    return items;
+}
+
 void listen(QAccessibleEvent* event) {
     heard().emplace_back(event->type(), event->object());
+    if (event->type() == QAccessible::Focus && event->child() >= 0) {
+        focusedItems().push_back(event->child());
+    }
 }
 
 // The application's QuietElsewhere, made again over a listener that hears
@@ -61,6 +70,7 @@ protected:
         window.activateWindow();
         ASSERT_TRUE(waitActive(&window));
         heard().clear();
+        focusedItems().clear();
     }
 
     void TearDown() override {
@@ -112,48 +122,88 @@ TEST_F(QuietElsewhereTold, NoScrollBarsValue) {
     }
 }
 
-// Each key told once it rests, for the item it rests on, with its choice
-// and not the old one's end; a step as slow as a user's is told alone.
-TEST_F(QuietElsewhereTold, QuickStepsInAListOnceWhereTheyRest) {
+// The first key of a run told at once, with its choice and not the old
+// item's end; the quick keys after it once they rest, for the item they
+// rest on; a step as slow as a user's at once, alone. A list's items are
+// its children by row.
+TEST_F(QuietElsewhereTold, QuickStepsInAListTheFirstAtOnceTheRestWhereTheyRest) {
     list->setFocus();
     list->setCurrentRow(0);
     QTest::keyClick(list, Qt::Key_Down); // from the list to its items
     rest();
     heard().clear();
+    focusedItems().clear();
     for (int key = 0; key < 10; ++key) {
         QTest::keyClick(list, Qt::Key_Down);
     }
-    EXPECT_TRUE(kindsOf(list).empty()) << "told while the keys come";
+    using Kinds = std::vector<QAccessible::Event>;
+    EXPECT_EQ(kindsOf(list), (Kinds{QAccessible::SelectionAdd, QAccessible::Focus}))
+        << "only the first while the keys come";
     rest();
-    EXPECT_EQ(kindsOf(list),
-              (std::vector<QAccessible::Event>{QAccessible::SelectionAdd, QAccessible::Focus}));
+    EXPECT_EQ(kindsOf(list), (Kinds{QAccessible::SelectionAdd, QAccessible::Focus,
+                                    QAccessible::SelectionAdd, QAccessible::Focus}));
+    EXPECT_EQ(focusedItems(), (std::vector<int>{2, 11}));
+    rest();
     heard().clear();
     QTest::keyClick(list, Qt::Key_Down);
-    rest();
-    EXPECT_EQ(kindsOf(list),
-              (std::vector<QAccessible::Event>{QAccessible::SelectionAdd, QAccessible::Focus}));
+    EXPECT_EQ(kindsOf(list), (Kinds{QAccessible::SelectionAdd, QAccessible::Focus}));
     EXPECT_EQ(list->currentRow(), 12);
 }
 
-// Into another control at once, and a step passed by before it rests is
-// not told; what comes after a held step comes after it.
+// Into another control at once, and a quick step passed by before it
+// rests is not told; what comes after a held step comes after it.
 TEST_F(QuietElsewhereTold, AnotherControlAtOnceAndInOrder) {
     first->setFocus();
     rest();
     heard().clear();
     QTest::keyClick(first, Qt::Key_Tab);
+    QTest::keyClick(second, Qt::Key_Backtab);
+    QTest::keyClick(first, Qt::Key_Tab);
     ASSERT_TRUE(second->hasFocus());
-    EXPECT_TRUE(kindsOf(second).empty()) << "a step along the row of buttons, held";
+    EXPECT_EQ(heard(), (std::vector<Told>{{QAccessible::Focus, second}}))
+        << "the first step only, the quick ones held";
     box->setFocus();
-    EXPECT_EQ(heard(), (std::vector<Told>{{QAccessible::Focus, box}}));
+    EXPECT_EQ(heard(), (std::vector<Told>{{QAccessible::Focus, second}, {QAccessible::Focus, box}}))
+        << "the held step gone with the focus";
     heard().clear();
     first->setFocus();
     QTest::keyClick(first, Qt::Key_Tab);
-    second->setText(QStringLiteral("二"));
-    ASSERT_GE(heard().size(), 3U);
+    QTest::keyClick(second, Qt::Key_Backtab);
+    first->setText(QStringLiteral("一"));
+    ASSERT_GE(heard().size(), 4U);
     EXPECT_EQ(heard()[0], Told(QAccessible::Focus, first));
-    EXPECT_EQ(heard()[1], Told(QAccessible::Focus, second)) << "the held step first";
-    EXPECT_EQ(heard()[2].second, second);
+    EXPECT_EQ(heard()[1], Told(QAccessible::Focus, second));
+    EXPECT_EQ(heard()[2], Told(QAccessible::Focus, first)) << "the held step first";
+    EXPECT_EQ(heard()[3].second, first);
+}
+
+// Quick keys that come back to where they began: a screen reader says
+// nothing of a focus on the place it stands on, and checks that a place
+// has the focus before it says it, so the first step is what says that
+// the keys moved at all.
+TEST_F(QuietElsewhereTold, QuickStepsBackToTheStartAreHeard) {
+    first->setFocus();
+    rest();
+    heard().clear();
+    QTest::keyClick(first, Qt::Key_Tab);
+    QTest::keyClick(second, Qt::Key_Backtab);
+    ASSERT_TRUE(first->hasFocus());
+    rest();
+    EXPECT_EQ(heard(),
+              (std::vector<Told>{{QAccessible::Focus, second}, {QAccessible::Focus, first}}));
+
+    list->setFocus();
+    list->setCurrentRow(5);
+    QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Up);
+    rest();
+    focusedItems().clear();
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Down, Qt::Key_Up, Qt::Key_Up}) {
+        QTest::keyClick(list, key);
+    }
+    ASSERT_EQ(list->currentRow(), 5);
+    rest();
+    EXPECT_EQ(focusedItems(), (std::vector<int>{6, 5}));
 }
 
 // A step whose focus has gone elsewhere by its rest is not told.

@@ -563,6 +563,10 @@ WALK = [
     Step("the next keys after them", ["shift+Tab", "shift+Tab"], {
         43: ["2 2027年2月 プッシュボタン.", "1 2027年1月 プッシュボタン."],
         48: ["2 2027年2月 button.", "1 2027年1月 button."]}),
+    # Quick keys that come back to where they began still say where.
+    Step("a quick key and back", ["Tab", "shift+Tab"], {
+        43: ["2 2027年2月 プッシュボタン.", "1 2027年1月 プッシュボタン."],
+        48: ["2 2027年2月 button.", "1 2027年1月 button."]}, fast=FAST),
     Step("ザビロ", ["alt", "Right", "Return"], {
         43: ["ザビロ.", "MOQ-ザビロ- フレーム.", "西暦.", "List with 95 item.", "未選択."],
         48: ["ザビロ.", "MOQ-ザビロ- フレーム", *year_list("西暦", 95)]},
