@@ -288,7 +288,7 @@ class Step:
     after them, in this order among all it shows. `then` checks more, given
     what was said. No braille line shown may match an `unshown` pattern
     (a box that changed elsewhere, flashed). A `fast` step sends its keys in one go (with `busy`, on
-    a machine kept busy) and must end with its lines, the first of them
+    a machine kept busy) and must end with its lines, the last of them
     said within `fast` seconds of the last key."""
     what: str
     keys: list
@@ -341,16 +341,16 @@ def walk(speech, env, program, steps):
         print(f"{s.what}: {spoken}", flush=True)
         print(f"{s.what}, in braille: {shown}", flush=True)
         if s.fast:
-            at = speech.said_at(expected[0]) if expected else None
+            at = speech.said_at(expected[-1]) if expected else None
             took = (at - last_key) % 86400 if at is not None else None
-            print(f"{s.what}: {expected[:1]} said {took if took is None else round(took, 2)} s"
+            print(f"{s.what}: {expected[-1:]} said {took if took is None else round(took, 2)} s"
                   f" after the last key (at most {s.fast} s)", flush=True)
         if LISTEN_ONLY:
             continue
         if s.fast:
             check(ends_with(expected, spoken), f"{s.what}: expected {expected} last in {spoken}")
             check(took is not None and took <= s.fast,
-                  f"{s.what}: {expected[:1]} said {took} s after the last key, not within {s.fast} s")
+                  f"{s.what}: {expected[-1:]} said {took} s after the last key, not within {s.fast} s")
         check(in_order(expected, spoken), f"{s.what}: expected {expected} in {spoken}")
         check(in_order(brailled, shown), f"{s.what}: expected {brailled} in braille {shown}")
         for line in expected:
@@ -525,6 +525,9 @@ WALK = [
          both(["2026年12月21日 月曜日."]), fast=FAST),
     Step("90 quick keys in the grid, the machine busy", ["Right", "Left"] * 44 + ["Right", "Right"],
          both(["2026年12月23日 水曜日 祝日 天皇誕生日."]), fast=FAST_BUSY, busy=True),
+    # Quick keys that come back to where they began still say where.
+    Step("a quick key and back in the grid", ["Right", "Left"],
+         both(["2026年12月24日 木曜日.", "2026年12月23日 水曜日 祝日 天皇誕生日."]), fast=FAST),
     # A month button by its number and the month it would show.
     Step("leaving the grid", ["Tab"], {
         43: ["月選択 パネル.", Once("1 2027年1月 プッシュボタン.")],
@@ -563,10 +566,6 @@ WALK = [
     Step("the next keys after them", ["shift+Tab", "shift+Tab"], {
         43: ["2 2027年2月 プッシュボタン.", "1 2027年1月 プッシュボタン."],
         48: ["2 2027年2月 button.", "1 2027年1月 button."]}),
-    # Quick keys that come back to where they began still say where.
-    Step("a quick key and back", ["Tab", "shift+Tab"], {
-        43: ["2 2027年2月 プッシュボタン.", "1 2027年1月 プッシュボタン."],
-        48: ["2 2027年2月 button.", "1 2027年1月 button."]}, fast=FAST),
     Step("ザビロ", ["alt", "Right", "Return"], {
         43: ["ザビロ.", "MOQ-ザビロ- フレーム.", "西暦.", "List with 95 item.", "未選択."],
         48: ["ザビロ.", "MOQ-ザビロ- フレーム", *year_list("西暦", 95)]},
