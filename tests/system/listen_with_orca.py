@@ -566,6 +566,13 @@ WALK = [
     Step("the next keys after them", ["shift+Tab", "shift+Tab"], {
         43: ["2 2027年2月 プッシュボタン.", "1 2027年1月 プッシュボタン."],
         48: ["2 2027年2月 button.", "1 2027年1月 button."]}),
+    # Orca 48 does not hold the key back from the program, as Orca 43 does,
+    # and often handles Return once the other window is active: it then says
+    # that frame, quietly takes its focused control as the one it has, and
+    # drops the control's own focus event unless another focus comes between,
+    # here the one Qt gives back in the window left, said as well. Without
+    # that, Orca 48 says nothing of the control; so there is no `never` for
+    # the window left in the steps that switch.
     Step("ザビロ", ["alt", "Right", "Return"], {
         43: ["ザビロ.", "MOQ-ザビロ- フレーム.", "西暦.", "List with 95 item.", "未選択."],
         48: ["ザビロ.", "MOQ-ザビロ- フレーム", *year_list("西暦", 95)]},
