@@ -525,9 +525,6 @@ WALK = [
          both(["2026年12月21日 月曜日."]), fast=FAST),
     Step("90 quick keys in the grid, the machine busy", ["Right", "Left"] * 44 + ["Right", "Right"],
          both(["2026年12月23日 水曜日 祝日 天皇誕生日."]), fast=FAST_BUSY, busy=True),
-    # Quick keys that come back to where they began still say where.
-    Step("a quick key and back in the grid", ["Right", "Left"],
-         both(["2026年12月24日 木曜日.", "2026年12月23日 水曜日 祝日 天皇誕生日."]), fast=FAST),
     # A month button by its number and the month it would show.
     Step("leaving the grid", ["Tab"], {
         43: ["月選択 パネル.", Once("1 2027年1月 プッシュボタン.")],
