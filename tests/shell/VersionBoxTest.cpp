@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <utility>
 
 namespace moq::test {
 namespace {
@@ -158,8 +159,10 @@ TEST_F(VersionBox, TabReachesTheTextAndDownReadsItLineByLine) {
 // the box opens on OK again.
 TEST_F(VersionBox, ReturnAndEscapeCloseItFromTheTextToo) {
     Form1& calendar = startCalendar();
-    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
-        SCOPED_TRACE(QTest::toString(key));
+    const std::pair<Qt::Key, const char*> keys[] = {{Qt::Key_Return, "Return"},
+                                                    {Qt::Key_Escape, "Escape"}};
+    for (const auto& [key, name] : keys) {
+        SCOPED_TRACE(name);
         bool closed = false;
         const SeenBox seen = openVersionBox(calendar, [&](QMessageBox& box) {
             QTest::keyClick(box.focusWidget(), Qt::Key_Tab);
