@@ -5,6 +5,9 @@
 #include "widgets/CrLfAsLineFeeds.h"
 
 #include <QAccessibleWidget>
+#include <QLabel>
+#include <QLayout>
+#include <QTextBrowser>
 
 namespace moq {
 namespace {
@@ -16,12 +19,29 @@ public:
 
 } // namespace
 
-VersionBox::VersionBox(QWidget* parent) : QMessageBox(parent) {
+// The text stands where the box's own label would, in a read-only text that
+// looks like it: a screen reader reads a label whole, but Qt's text browser
+// gives it line by line, to the caret's Up and Down and to a review.
+VersionBox::VersionBox(QWidget* parent) : QMessageBox(parent), lines_(new QTextBrowser(this)) {
     setObjectName(QStringLiteral("versionBox"));
     setWindowTitle(QStringLiteral("バージョン情報"));
     setIcon(QMessageBox::NoIcon);
     setTextFormat(Qt::PlainText);
     setStandardButtons(QMessageBox::Ok);
+    auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    QMargins margins = label->contentsMargins();
+    margins.setLeft(margins.left() + label->indent());
+    lines_->setObjectName(QStringLiteral("versionLines"));
+    lines_->setContentsMargins(margins);
+    lines_->setFrameShape(QFrame::NoFrame);
+    lines_->viewport()->setAutoFillBackground(false);
+    lines_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lines_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lines_->setLineWrapMode(QTextEdit::NoWrap);
+    lines_->document()->setDocumentMargin(0);
+    lines_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    delete layout()->replaceWidget(label, lines_);
+    label->hide();
 }
 
 void VersionBox::installAccessibleRole() {
@@ -29,7 +49,14 @@ void VersionBox::installAccessibleRole() {
 }
 
 void VersionBox::showText(const QString& text) {
-    setText(crLfAsLineFeeds(text));
+    lines_->setPlainText(crLfAsLineFeeds(text));
+    lines_->setFixedSize(lines_->document()->size().toSize().grownBy(lines_->contentsMargins()));
+    // What a screen reader says as the box opens, in one line: a braille
+    // display shows a line feed in a name as a character.
+    lines_->setAccessibleName(
+        lines_->toPlainText().split(QLatin1Char('\n'), Qt::SkipEmptyParts).join(QLatin1Char(' ')));
+    // Shown again after Tab took the focus to the text, the box starts on OK.
+    setDefaultButton(QMessageBox::Ok);
     QMessageBox::exec();
 }
 

@@ -3,6 +3,8 @@
 
 #include <QMessageBox>
 
+class QTextBrowser;
+
 namespace moq {
 
 // The modal version box of a window: the title バージョン情報, the window's
@@ -19,8 +21,12 @@ public:
     // Before the first box is made, so that no box is ever read as a warning.
     static void installAccessibleRole();
 
-    // Shows the text, its CR LF lines as lines, until OK is pressed.
+    // Shows the text, its CR LF lines as lines that Tab and the arrow keys
+    // read one by one, until OK is pressed.
     void showText(const QString& text);
+
+private:
+    QTextBrowser* lines_;
 };
 
 } // namespace moq

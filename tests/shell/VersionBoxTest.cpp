@@ -9,7 +9,12 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
+
+#include <functional>
+#include <utility>
 
 namespace moq::test {
 namespace {
@@ -26,19 +31,34 @@ struct SeenBox {
     QString spokenName;
     const QWidget* box = nullptr;
     qint64 buttonPalette = 0; // what the style's pixmap cache keys the OK button by
+    bool openedOnOk = false;
+    QStringList labelsShowing; // texts of labels beside the text
 };
 
-// Opens the version box from the window's menu and reads it while it waits.
-SeenBox openVersionBox(QMainWindow& window) {
+// The text the box shows, as the user reads it.
+QTextBrowser* shownText(const QWidget& box) {
+    return box.findChild<QTextBrowser*>();
+}
+
+// Opens the version box from the window's menu and reads it while it waits;
+// `use` then acts on it (by default, OK is clicked).
+SeenBox openVersionBox(QMainWindow& window, const std::function<void(QMessageBox&)>& use = {}) {
     SeenBox seen;
-    QTimer::singleShot(0, [&seen] {
+    QTimer::singleShot(0, [&seen, &use] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box) {
             return;
         }
         seen.found = true;
         seen.title = box->windowTitle();
-        seen.text = box->text();
+        const QTextBrowser* text = shownText(*box);
+        seen.text = text ? text->toPlainText() : QString();
+        seen.openedOnOk = box->focusWidget() == box->button(QMessageBox::Ok);
+        for (const QLabel* label : box->findChildren<QLabel*>()) {
+            if (label->isVisible() && !label->text().isEmpty()) {
+                seen.labelsShowing << label->text();
+            }
+        }
         seen.icon = box->icon();
         seen.buttons = static_cast<int>(box->buttons().size());
         seen.buttonText = box->buttons().value(0)->text();
@@ -48,7 +68,11 @@ SeenBox openVersionBox(QMainWindow& window) {
         seen.spokenName = spoken->text(QAccessible::Name);
         seen.box = box;
         seen.buttonPalette = box->button(QMessageBox::Ok)->palette().cacheKey();
-        box->button(QMessageBox::Ok)->click();
+        if (use) {
+            use(*box);
+        } else {
+            box->button(QMessageBox::Ok)->click();
+        }
     });
     triggerMenu(window, "vermenu");
     return seen;
@@ -82,6 +106,8 @@ TEST_F(VersionBox, EachWindowShowsItsOwnFiveLinesUnderOneOkButton) {
         EXPECT_TRUE(lines[4].startsWith(QStringLiteral("HomePage  ")));
         EXPECT_GT(lines[4].size(), 10);
         EXPECT_FALSE(seen.text.contains(QLatin1Char('\r')));
+        EXPECT_TRUE(seen.labelsShowing.isEmpty()) << seen.labelsShowing.join('|').toStdString();
+        EXPECT_TRUE(seen.openedOnOk);
     }
     EXPECT_EQ(ended.count(), 0);
 }
@@ -92,6 +118,67 @@ TEST_F(VersionBox, IsHeardAsADialogByItsTitle) {
     ASSERT_TRUE(seen.found);
     EXPECT_EQ(seen.role, QAccessible::Dialog);
     EXPECT_EQ(seen.spokenName, QStringLiteral("バージョン情報"));
+}
+
+// A screen reader reads a label whole; the text here is one to move in by
+// the caret, line by line, as a braille display shows it.
+TEST_F(VersionBox, TabReachesTheTextAndDownReadsItLineByLine) {
+    Form1& calendar = startCalendar();
+    QStringList caretLines;
+    QString name;
+    bool leftOnOk = false;
+    const SeenBox seen = openVersionBox(calendar, [&](QMessageBox& box) {
+        QTest::keyClick(box.focusWidget(), Qt::Key_Tab);
+        QTextBrowser* text = shownText(box);
+        ASSERT_EQ(box.focusWidget(), text);
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(text);
+        ASSERT_NE(read->textInterface(), nullptr);
+        name = read->text(QAccessible::Name);
+        for (int line = 0; line < 5; ++line) {
+            int start = 0;
+            int end = 0;
+            caretLines << read->textInterface()->textAtOffset(
+                read->textInterface()->cursorPosition(), QAccessible::LineBoundary, &start, &end);
+            QTest::keyClick(text, Qt::Key_Down);
+        }
+        QTest::keyClick(text, Qt::Key_Tab);
+        leftOnOk = box.focusWidget() == box.button(QMessageBox::Ok);
+        box.button(QMessageBox::Ok)->click();
+    });
+    ASSERT_TRUE(seen.found);
+    EXPECT_EQ(caretLines, seen.text.split(QLatin1Char('\n')));
+    EXPECT_TRUE(leftOnOk);
+    // Said as the box opens, all of it and on one braille line.
+    EXPECT_FALSE(name.contains(QLatin1Char('\n')));
+    for (const QString& line : seen.text.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        EXPECT_TRUE(name.contains(line)) << line.toStdString();
+    }
+}
+
+// Return presses OK and Escape closes, from the text as from the button, and
+// the box opens on OK again.
+TEST_F(VersionBox, ReturnAndEscapeCloseItFromTheTextToo) {
+    Form1& calendar = startCalendar();
+    const std::pair<Qt::Key, const char*> keys[] = {{Qt::Key_Return, "Return"},
+                                                    {Qt::Key_Escape, "Escape"}};
+    for (const auto& [key, name] : keys) {
+        SCOPED_TRACE(name);
+        bool closed = false;
+        const SeenBox seen = openVersionBox(calendar, [&](QMessageBox& box) {
+            QTest::keyClick(box.focusWidget(), Qt::Key_Tab);
+            QTest::keyClick(shownText(box), Qt::Key_Down);
+            QTest::keyClick(box.focusWidget(), key);
+            closed = !box.isVisible() && box.clickedButton() == box.button(QMessageBox::Ok);
+            if (box.isVisible()) {
+                box.button(QMessageBox::Ok)->click();
+            }
+        });
+        ASSERT_TRUE(seen.found);
+        EXPECT_TRUE(seen.openedOnOk);
+        EXPECT_TRUE(closed);
+    }
+    const SeenBox again = openVersionBox(calendar);
+    EXPECT_TRUE(again.openedOnOk);
 }
 
 // A new box each time would bring a new palette to its OK button, and with it

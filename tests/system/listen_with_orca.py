@@ -506,6 +506,18 @@ IN_WINDOW = "MOQ アプリケーション MOQ-ザビロ- フレーム "
 # text box: none has the focus, so none may flash on the display.
 OTHER_BOXES = re.compile(r"(西暦|履歴表示) .*\$l")
 
+# The converter's version text by its three lines, the author and the
+# address as the build names them.
+VERSION_LINES = ["MOQ-ザビロ-\u3000\u3000Version 1\\.30", "制作者\u3000\\S+", "HomePage  \\S+"]
+VERSION_TEXT = " ".join(VERSION_LINES)
+
+
+def at_caret(line):
+    """The braille line of a read-only text, its caret on that line, after
+    the text's name."""
+    return re.compile(f"(.* )?{line} (\\$l )?rdonly")
+
+
 # The walk, by keyboard alone, from the calendar's first month button.
 WALK = [
     # A day is named by its whole date, said and brailled once.
@@ -667,10 +679,20 @@ WALK = [
     Step("Escape in the help", ["Escape"], {
         43: ["MOQ-ザビロ- フレーム.", "年号→西暦 プッシュボタン."],
         48: ["MOQ-ザビロ- フレーム", "年号→西暦 button."]}),
+    # The version box says its text once (the whole line, not twice in it), on
+    # one braille line; Tab and Down then read it line by line, each line
+    # brailled at the caret.
     Step("the version box", ["alt", "Right", "Right", "Return", "Down", "Return"], {
-        43: ["バージョン情報 ダイアログ MOQ-ザビロ-\u3000\u3000Version 1.30", "OK プッシュボタン."],
-        48: ["バージョン情報 ダイアログ MOQ-ザビロ-\u3000\u3000Version 1.30", "OK button."]},
-        never=["警告"]),
+        43: [re.compile(f"バージョン情報 ダイアログ {VERSION_TEXT}"), "OK プッシュボタン."],
+        48: [re.compile(f"バージョン情報 ダイアログ {VERSION_TEXT}"), "OK button."]},
+        never=["警告"], shown={
+        43: [re.compile(f"MOQ アプリケーション バージョン情報 ダイアログ {VERSION_TEXT} OK プッシュボタン")],
+        48: [re.compile(f"バージョン情報 ダイアログ {VERSION_TEXT}"), "OK button"]}),
+    Step("the version text line by line", ["Tab", "Down", "Down", "Down", "Down"], joined(
+        {43: re.compile(f"{VERSION_TEXT} ラベル\\."),
+         48: [re.compile(line) for line in VERSION_LINES]},
+        ["blank", re.compile(VERSION_LINES[1]), "blank", re.compile(VERSION_LINES[2])]),
+        shown=both([at_caret(line) for line in VERSION_LINES])),
     Step("the version box closed", ["Return"], {
         43: ["MOQ-ザビロ- フレーム.", "年号→西暦 プッシュボタン."],
         48: ["MOQ-ザビロ- フレーム", "年号→西暦 button."]}),
