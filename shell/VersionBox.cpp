@@ -9,6 +9,8 @@
 #include <QLayout>
 #include <QTextBrowser>
 
+#include <utility>
+
 namespace moq {
 namespace {
 
@@ -29,6 +31,13 @@ VersionBox::VersionBox(QWidget* parent) : QMessageBox(parent), lines_(new QTextB
     setTextFormat(Qt::PlainText);
     setStandardButtons(QMessageBox::Ok);
     auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    QLayoutItem* replaced = label && layout() ? layout()->replaceWidget(label, lines_) : nullptr;
+    if (!replaced) {
+        // A Qt that lays its box out otherwise: its own label shows the text.
+        delete std::exchange(lines_, nullptr);
+        return;
+    }
+    delete replaced;
     QMargins margins = label->contentsMargins();
     margins.setLeft(margins.left() + label->indent());
     lines_->setObjectName(QStringLiteral("versionLines"));
@@ -40,7 +49,6 @@ VersionBox::VersionBox(QWidget* parent) : QMessageBox(parent), lines_(new QTextB
     lines_->setLineWrapMode(QTextEdit::NoWrap);
     lines_->document()->setDocumentMargin(0);
     lines_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-    delete layout()->replaceWidget(label, lines_);
     label->hide();
 }
 
@@ -49,6 +57,11 @@ void VersionBox::installAccessibleRole() {
 }
 
 void VersionBox::showText(const QString& text) {
+    if (!lines_) {
+        setText(crLfAsLineFeeds(text));
+        QMessageBox::exec();
+        return;
+    }
     lines_->setPlainText(crLfAsLineFeeds(text));
     lines_->setFixedSize(lines_->document()->size().toSize().grownBy(lines_->contentsMargins()));
     // What a screen reader says as the box opens, in one line: a braille
