@@ -11,6 +11,13 @@ HeldAltCopies::HeldAltCopies(QWidget& window) : QObject(&window) {
     window.installEventFilter(this);
 }
 
+void HeldAltCopies::own(const std::function<void()>& send) {
+    const bool before = own_;
+    own_ = true;
+    send();
+    own_ = before;
+}
+
 bool HeldAltCopies::eventFilter(QObject* /*watched*/, QEvent* event) {
     if (event->type() != QEvent::ShortcutOverride) {
         return false;
