@@ -27,6 +27,7 @@ namespace moq::test {
 namespace {
 
 using namespace std::chrono_literals;
+using moq::test::PrintTo;
 
 // A request of Qt's own line edit in a child process, started at once so
 // that several wait together.
@@ -145,9 +146,9 @@ struct HeldTapCase {
 
 const HeldTapCase kHeldTaps[] = {{"CopiesBeforeTheRelease", false}, {"CopiesAfterIt", true}};
 
-class QtFaultCanaryHeldAltTap : public ::testing::TestWithParam<HeldTapCase> {};
+class HeldAltTapOnQtsOwnMenuBar : public ::testing::TestWithParam<HeldTapCase> {};
 
-TEST_P(QtFaultCanaryHeldAltTap, QtsOwnMenuBarTakesLateCopiesAsATapWhereQtFaultsSaysSo) {
+TEST_P(HeldAltTapOnQtsOwnMenuBar, LateCopiesCountAsASecondTapWhereQtFaultsSaysSo) {
     QMainWindow window;
     window.menuBar()->setNativeMenuBar(false);
     const QAction* file = window.menuBar()->addMenu(QStringLiteral("ファイル"))->menuAction();
@@ -173,7 +174,8 @@ TEST_P(QtFaultCanaryHeldAltTap, QtsOwnMenuBarTakesLateCopiesAsATapWhereQtFaultsS
     EXPECT_EQ(keyboardMode, !fault) << "Qt " << qtVersion();
 }
 
-INSTANTIATE_TEST_SUITE_P(Orders, QtFaultCanaryHeldAltTap, ::testing::ValuesIn(kHeldTaps), rowName);
+INSTANTIATE_TEST_SUITE_P(QtFaultCanary, HeldAltTapOnQtsOwnMenuBar, ::testing::ValuesIn(kHeldTaps),
+                         rowName);
 
 } // namespace
 } // namespace moq::test
