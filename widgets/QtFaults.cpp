@@ -34,4 +34,8 @@ bool hidesAreToldForEachChild() {
     return seenUpTo(6, 8);
 }
 
+bool menuBarTakesHeldAltCopiesAsATap() {
+    return seenUpTo(6, 8);
+}
+
 } // namespace moq::qtFaults

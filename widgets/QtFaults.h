@@ -30,4 +30,9 @@ bool readOnlyLineEditIsEditable();
 // (a table's model change) is done, as QuietHides relies on.
 bool hidesAreToldForEachChild();
 
+// Qt's menu bar takes the copies of a tap of Alt that Qt's accessibility
+// bridge sends after holding the keys for a screen reader as a second tap,
+// when the copy of the press comes after the real release.
+bool menuBarTakesHeldAltCopiesAsATap();
+
 } // namespace moq::qtFaults

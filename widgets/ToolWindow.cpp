@@ -2,9 +2,11 @@
 #include "widgets/ToolWindow.h"
 
 #include "widgets/Fonts.h"
+#include "widgets/HeldAltCopies.h"
 #include "widgets/HideCommitsComposition.h"
 #include "widgets/KeepOnScreen.h"
 #include "widgets/PaletteColours.h"
+#include "widgets/QtFaults.h"
 #include "widgets/Twips.h"
 #include "widgets/WaylandFixedSize.h"
 
@@ -32,6 +34,9 @@ ToolWindow::ToolWindow(const Design& design, std::function<void()> switchMenuCli
     connect(this, &QWidget::windowTitleChanged, this, &QWidget::setWindowIconText);
     setWindowTitle(design.caption);
     buildMenuBar(design, std::move(switchMenuClick));
+    if (qtFaults::menuBarTakesHeldAltCopiesAsATap()) {
+        heldAltCopies_ = new HeldAltCopies(*this); // after the menu bar
+    }
 
     const QRect client = twipsRect(design.clientTwips.x(), design.clientTwips.y(),
                                    design.clientTwips.width(), design.clientTwips.height());
@@ -87,10 +92,17 @@ void ToolWindow::tapAlt() {
     if (focused == menuBar()) {
         return;
     }
-    QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
-    QCoreApplication::sendEvent(focused, &press);
-    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
-    QCoreApplication::sendEvent(focused, &release);
+    const auto send = [focused] {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+        QCoreApplication::sendEvent(focused, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+        QCoreApplication::sendEvent(focused, &release);
+    };
+    if (heldAltCopies_) {
+        heldAltCopies_->own(send);
+    } else {
+        send();
+    }
 }
 
 void ToolWindow::endmenu_Click() {

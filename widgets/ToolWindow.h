@@ -8,6 +8,7 @@
 
 namespace moq {
 
+class HeldAltCopies;
 class HideCommitsComposition;
 
 // What both tool windows share: a fixed-size client area below the menu bar,
@@ -59,11 +60,12 @@ private:
     void indexmenu_Click();
     void vermenu_Click();
 
-    QWidget* client_;                     // the fixed-size client area below the menu bar
-    QSize designed_;                      // the menu bar over the client area
-    HideCommitsComposition* composition_; // what is being typed, when the window hides
-    QString versionName_;                 // the first word of this window's version box
-    bool unloaded_ = false;               // the unload step has run
+    QWidget* client_;                        // the fixed-size client area below the menu bar
+    QSize designed_;                         // the menu bar over the client area
+    HideCommitsComposition* composition_;    // what is being typed, when the window hides
+    HeldAltCopies* heldAltCopies_ = nullptr; // where Qt's menu bar takes them as a tap
+    QString versionName_;                    // the first word of this window's version box
+    bool unloaded_ = false;                  // the unload step has run
 };
 
 } // namespace moq

@@ -710,6 +710,14 @@ WALK = [
     Step("Escape from the menu bar", ["Escape"],
          {43: ["1 2027年1月 プッシュボタン."], 48: ["1 2027年1月 button."]},
          shown=joined(button_shown("1 2027年1月"))),
+    # A quick tap of Alt on a busy machine, where the screen reader answers
+    # each key late, gives the menu bar all the same: Right goes to the next
+    # menu, not to the next button.
+    Step("a tap of Alt and Right, the machine busy", ["alt", "Right"], both(["ザビロ."]),
+         never=["2027年2月"], fast=FAST_BUSY, busy=True),
+    Step("Escape from the menu bar again", ["Escape"],
+         {43: ["1 2027年1月 プッシュボタン."], 48: ["1 2027年1月 button."]},
+         shown=joined(button_shown("1 2027年1月"))),
     Step("Enter on a button", ["Return"], joined(announced(JANUARY))),
     # The clock is no tab stop and is never announced, but flat review, from
     # the window's top line down to the clock's, and where-am-I's status-bar

@@ -1,14 +1,22 @@
 // SPDX-License-Identifier: MIT
 // The canaries of the line edit's Qt faults: Qt's own line edit, read in a
 // child process (a request of Qt's own may never return), has each fault
-// exactly where qtFaults says this Qt has it. One fails when a Qt fixes a
-// fault, so that its workaround can go, or keeps one past its guard.
+// exactly where qtFaults says this Qt has it; and of Qt's menu bar, on a
+// window of Qt's own. One fails when a Qt fixes a fault, so that its
+// workaround can go, or keeps one past its guard.
 #include "widgets/QtFaults.h"
+#include "support/HeldKeys.h"
+#include "support/Rows.h"
 
 #include <QDeadlineTimer>
 #include <QLibraryInfo>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QProcess>
+#include <QPushButton>
 #include <QRect>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -19,6 +27,7 @@ namespace moq::test {
 namespace {
 
 using namespace std::chrono_literals;
+using moq::test::PrintTo;
 
 // A request of Qt's own line edit in a child process, started at once so
 // that several wait together.
@@ -125,6 +134,48 @@ TEST(QtFaultCanary, QtsOwnReadOnlyLineEditIsEditableWhereQtFaultsSaysSo) {
     EXPECT_EQ(editable == 1, qtFaults::readOnlyLineEditIsEditable())
         << "Qt " << qtVersion() << ": " << verdict;
 }
+
+// A tap of Alt on Qt's own menu bar, its keys held as Qt's accessibility
+// bridge holds them, the copies sent before or after the real release.
+// Copies that come late end the keyboard mode the tap gave the bar exactly
+// where qtFaults says so; early ones, on every Qt, leave the bar in it.
+struct HeldTapCase {
+    const char* name;
+    bool late;
+};
+
+const HeldTapCase kHeldTaps[] = {{"CopiesBeforeTheRelease", false}, {"CopiesAfterIt", true}};
+
+class HeldAltTapOnQtsOwnMenuBar : public ::testing::TestWithParam<HeldTapCase> {};
+
+TEST_P(HeldAltTapOnQtsOwnMenuBar, LateCopiesCountAsASecondTapWhereQtFaultsSaysSo) {
+    QMainWindow window;
+    window.menuBar()->setNativeMenuBar(false);
+    const QAction* file = window.menuBar()->addMenu(QStringLiteral("ファイル"))->menuAction();
+    auto* button = new QPushButton(QStringLiteral("押す"), &window);
+    window.setCentralWidget(button);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    button->setFocus();
+
+    HeldKeys held;
+    // QTest presses Alt as a modifier first, and then as the key.
+    QTest::keyPress(window.windowHandle(), Qt::Key_Alt, Qt::AltModifier);
+    ASSERT_EQ(held.held(), 2U) << "the press went by the hold";
+    if (!GetParam().late) {
+        held.sendCopies();
+    }
+    QTest::keyRelease(window.windowHandle(), Qt::Key_Alt, Qt::NoModifier);
+    held.sendCopies();
+
+    const bool keyboardMode =
+        window.menuBar()->hasFocus() && window.menuBar()->activeAction() == file;
+    const bool fault = GetParam().late && qtFaults::menuBarTakesHeldAltCopiesAsATap();
+    EXPECT_EQ(keyboardMode, !fault) << "Qt " << qtVersion();
+}
+
+INSTANTIATE_TEST_SUITE_P(QtFaultCanary, HeldAltTapOnQtsOwnMenuBar, ::testing::ValuesIn(kHeldTaps),
+                         rowName);
 
 } // namespace
 } // namespace moq::test

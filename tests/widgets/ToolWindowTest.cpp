@@ -3,6 +3,7 @@
 // closing, and what it asks of the program by signal.
 #include "widgets/ToolWindow.h"
 #include "support/Events.h"
+#include "support/HeldKeys.h"
 #include "support/Rows.h"
 
 #include <QApplication>
@@ -247,6 +248,69 @@ TEST_P(MenuBarKeys, DownOpensTheMenuAndEscapeGivesTheFocusBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, MenuBarKeys, ::testing::ValuesIn(kMenuBarKeys), rowName);
+
+// A tap of Alt from the window system whose keys are held as Qt's
+// accessibility bridge holds them for a screen reader, the copies sent
+// before or after the real release (on a busy machine, after), gives the
+// bar once; the next Right, held too, goes to the next menu.
+struct HeldTapCase {
+    const char* name;
+    bool late;
+};
+
+const HeldTapCase kHeldTaps[] = {{"CopiesBeforeTheRelease", false}, {"CopiesAfterIt", true}};
+
+class HeldAltTap : public ToolWindowFixture, public ::testing::WithParamInterface<HeldTapCase> {
+protected:
+    void SetUp() override {
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        window->button->setFocus();
+    }
+};
+
+TEST_P(HeldAltTap, GivesTheBarOnceAndRightGoesToTheNextMenu) {
+    QWindow* system = window->windowHandle();
+    HeldKeys held;
+    // QTest presses Alt as a modifier first, and then as the key.
+    QTest::keyPress(system, Qt::Key_Alt, Qt::AltModifier);
+    ASSERT_EQ(held.held(), 2U) << "the press went by the hold";
+    if (!GetParam().late) {
+        held.sendCopies();
+    }
+    QTest::keyRelease(system, Qt::Key_Alt, Qt::NoModifier);
+    held.sendCopies();
+    QMenuBar* bar = window->menuBar();
+    EXPECT_TRUE(bar->hasFocus());
+    EXPECT_EQ(bar->activeAction(),
+              window->findChild<QMenu*>(QStringLiteral("filemenu"))->menuAction());
+
+    QTest::keyClick(system, Qt::Key_Right);
+    held.sendCopies();
+    EXPECT_EQ(bar->activeAction(), menuAction(*window, "switchmenu"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, HeldAltTap, ::testing::ValuesIn(kHeldTaps), rowName);
+
+// Taps no reader held leave no copy to wait for: F10 gives the bar after
+// them as before.
+TEST_F(ToolWindowFixture, F10GivesTheBarAfterTapsNoReaderHeld) {
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->button->setFocus();
+    QMenuBar* bar = window->menuBar();
+    for (int tap = 0; tap < 2; ++tap) {
+        QTest::keyPress(window->windowHandle(), Qt::Key_Alt, Qt::AltModifier);
+        QTest::keyRelease(window->windowHandle(), Qt::Key_Alt, Qt::NoModifier);
+        ASSERT_TRUE(bar->hasFocus()) << "tap " << tap;
+        QTest::keyClick(bar, Qt::Key_Escape);
+        ASSERT_TRUE(window->button->hasFocus()) << "tap " << tap;
+    }
+    QTest::keyClick(window->button, Qt::Key_F10);
+    EXPECT_TRUE(bar->hasFocus());
+    EXPECT_EQ(bar->activeAction(),
+              window->findChild<QMenu*>(QStringLiteral("filemenu"))->menuAction());
+}
 
 // A text box that is composing when its window hides (where Qt would commit
 // the composition twice, it gives up the focus for the hide) is again the
