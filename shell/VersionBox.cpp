@@ -50,6 +50,16 @@ VersionBox::VersionBox(QWidget* parent) : QMessageBox(parent), lines_(new QTextB
     lines_->document()->setDocumentMargin(0);
     lines_->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     label->hide();
+    lines_->installEventFilter(this);
+}
+
+// The name says the whole text as the box opens; once the caret is in the
+// text, a braille display shows the caret's line alone, not after the name.
+bool VersionBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lines_ && event->type() == QEvent::FocusIn) {
+        lines_->setAccessibleName(QString());
+    }
+    return QMessageBox::eventFilter(watched, event);
 }
 
 void VersionBox::installAccessibleRole() {

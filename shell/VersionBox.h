@@ -25,6 +25,9 @@ public:
     // read one by one, until OK is pressed.
     void showText(const QString& text);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QTextBrowser* lines_;
 };
