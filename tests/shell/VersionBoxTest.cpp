@@ -121,19 +121,24 @@ TEST_F(VersionBox, IsHeardAsADialogByItsTitle) {
 }
 
 // A screen reader reads a label whole; the text here is one to move in by
-// the caret, line by line, as a braille display shows it.
+// the caret, line by line, as a braille display shows it: the line alone,
+// with no name before it.
 TEST_F(VersionBox, TabReachesTheTextAndDownReadsItLineByLine) {
     Form1& calendar = startCalendar();
     QStringList caretLines;
     QString name;
+    QString nameAtCaret;
     bool leftOnOk = false;
     const SeenBox seen = openVersionBox(calendar, [&](QMessageBox& box) {
-        QTest::keyClick(box.focusWidget(), Qt::Key_Tab);
+        box.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
         QTextBrowser* text = shownText(box);
-        ASSERT_EQ(box.focusWidget(), text);
         QAccessibleInterface* read = QAccessible::queryAccessibleInterface(text);
-        ASSERT_NE(read->textInterface(), nullptr);
         name = read->text(QAccessible::Name);
+        QTest::keyClick(box.focusWidget(), Qt::Key_Tab);
+        ASSERT_EQ(box.focusWidget(), text);
+        ASSERT_NE(read->textInterface(), nullptr);
+        nameAtCaret = read->text(QAccessible::Name);
         for (int line = 0; line < 5; ++line) {
             int start = 0;
             int end = 0;
@@ -148,6 +153,7 @@ TEST_F(VersionBox, TabReachesTheTextAndDownReadsItLineByLine) {
     ASSERT_TRUE(seen.found);
     EXPECT_EQ(caretLines, seen.text.split(QLatin1Char('\n')));
     EXPECT_TRUE(leftOnOk);
+    EXPECT_TRUE(nameAtCaret.isEmpty()) << nameAtCaret.toStdString();
     // Said as the box opens, all of it and on one braille line.
     EXPECT_FALSE(name.contains(QLatin1Char('\n')));
     for (const QString& line : seen.text.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {

@@ -513,9 +513,9 @@ VERSION_TEXT = " ".join(VERSION_LINES)
 
 
 def at_caret(line):
-    """The braille line of a read-only text, its caret on that line, after
-    the text's name."""
-    return re.compile(f"(.* )?{line} (\\$l )?rdonly")
+    """The braille line of the version text, its caret on that line: the
+    line alone, after the dialog on Orca 43, and no name before it."""
+    return re.compile(f"(MOQ アプリケーション バージョン情報 ダイアログ )?{line} (\\$l )?rdonly")
 
 
 # The walk, by keyboard alone, from the calendar's first month button.
@@ -689,7 +689,8 @@ WALK = [
         43: [re.compile(f"MOQ アプリケーション バージョン情報 ダイアログ {VERSION_TEXT} OK プッシュボタン")],
         48: [re.compile(f"バージョン情報 ダイアログ {VERSION_TEXT}"), "OK button"]}),
     Step("the version text line by line", ["Tab", "Down", "Down", "Down", "Down"], joined(
-        {43: re.compile(f"{VERSION_TEXT} ラベル\\."),
+        {43: [re.compile(line) for line in VERSION_LINES[:-1]] + [
+            re.compile(f"{VERSION_LINES[-1]} ラベル\\.")],
          48: [re.compile(line) for line in VERSION_LINES]},
         ["blank", re.compile(VERSION_LINES[1]), "blank", re.compile(VERSION_LINES[2])]),
         shown=both([at_caret(line) for line in VERSION_LINES])),
