@@ -3,10 +3,12 @@
 
 #include "widgets/AccessibleRoles.h"
 #include "widgets/CrLfAsLineFeeds.h"
+#include "widgets/Fonts.h"
 
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QLayout>
+#include <QPushButton>
 #include <QTextBrowser>
 
 #include <utility>
@@ -27,9 +29,15 @@ public:
 VersionBox::VersionBox(QWidget* parent) : QMessageBox(parent), lines_(new QTextBrowser(this)) {
     setObjectName(QStringLiteral("versionBox"));
     setWindowTitle(QStringLiteral("バージョン情報"));
+    // The application's font as the program set it, kept where a desktop
+    // theme puts its own over the application's.
+    setFont(designFont(9));
     setIcon(QMessageBox::NoIcon);
     setTextFormat(Qt::PlainText);
     setStandardButtons(QMessageBox::Ok);
+    // A desktop theme's own text for the button ("_OK" from GTK's) would give
+    // it an underlined access key the box does not have.
+    button(QMessageBox::Ok)->setText(QStringLiteral("OK"));
     auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     QLayoutItem* replaced = label && layout() ? layout()->replaceWidget(label, lines_) : nullptr;
     if (!replaced) {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Both windows on a real X display under a desktop theme: the run without
-// one saves its pictures, the runs under a dark theme must show the very
+// Both windows and the version box on a real X display under a desktop
+// theme: the run without one saves its pictures, the runs under a dark theme must show the very
 // same pixels, also after the theme has changed once more.
 #include "calendar/window/Form1.h"
 #include "converter/window/Form2.h"
@@ -20,12 +20,14 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScreen>
 #include <QStyle>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace moq::test {
@@ -91,6 +93,21 @@ public:
         }
         expectMenusInDesignFont(*shell.converter());
         return grab(*shell.converter());
+    }
+
+    // The calendar's version box, as it waits for OK.
+    QImage versionBox() {
+        shell.showCalendar();
+        QImage shown;
+        QTimer::singleShot(0, [&shown] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box) {
+                shown = grab(*box);
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        triggerMenu(*shell.calendar(), "vermenu");
+        return shown;
     }
 
 private:
@@ -163,10 +180,13 @@ TEST(Theme, BothWindowsLookAsWithoutATheme) {
     Windows windows;
     const QImage calendar = windows.calendar();
     const QImage converter = windows.converter();
+    const QImage version = windows.versionBox();
+    ASSERT_FALSE(version.isNull()) << "no version box";
 
     if (run() == QStringLiteral("default")) {
         ASSERT_TRUE(calendar.save(shotDir() + QStringLiteral("/calendar-default.png")));
         ASSERT_TRUE(converter.save(shotDir() + QStringLiteral("/converter-default.png")));
+        ASSERT_TRUE(version.save(shotDir() + QStringLiteral("/version-default.png")));
         return;
     }
     // The theme is really there: the gtk3 theme's own palette is dark, and
@@ -182,6 +202,7 @@ TEST(Theme, BothWindowsLookAsWithoutATheme) {
     }
     expectSame(calendar, QStringLiteral("calendar"), QString());
     expectSame(converter, QStringLiteral("converter"), QString());
+    expectSame(version, QStringLiteral("version"), QString());
 
     if (run() == QStringLiteral("qt6ct-darker")) {
         ThemeChangeWatch watch;
