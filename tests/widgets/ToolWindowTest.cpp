@@ -190,12 +190,23 @@ const MenuBarKeyCase kMenuBarKeys[] = {
 };
 // clang-format on
 
-class MenuBarKeys : public ToolWindowFixture, public ::testing::WithParamInterface<MenuBarKeyCase> {
+// The window shown and active, its button focused, as keys find it.
+class ActiveToolWindow : public ToolWindowFixture {
 protected:
     void SetUp() override {
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
         window->button->setFocus();
+    }
+};
+
+class MenuBarKeys : public ActiveToolWindow, public ::testing::WithParamInterface<MenuBarKeyCase> {
+protected:
+    void SetUp() override {
+        ActiveToolWindow::SetUp();
+        if (HasFatalFailure()) {
+            return;
+        }
         ASSERT_EQ(window->menuBar()->activeAction(), nullptr);
     }
 
@@ -260,14 +271,7 @@ struct HeldTapCase {
 
 const HeldTapCase kHeldTaps[] = {{"CopiesBeforeTheRelease", false}, {"CopiesAfterIt", true}};
 
-class HeldAltTap : public ToolWindowFixture, public ::testing::WithParamInterface<HeldTapCase> {
-protected:
-    void SetUp() override {
-        window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-        window->button->setFocus();
-    }
-};
+class HeldAltTap : public ActiveToolWindow, public ::testing::WithParamInterface<HeldTapCase> {};
 
 TEST_P(HeldAltTap, GivesTheBarOnceAndRightGoesToTheNextMenu) {
     QWindow* system = window->windowHandle();
